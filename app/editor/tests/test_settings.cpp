@@ -212,7 +212,8 @@ TEST(EditorSetting, AStoreOnAFullDiskKeepsTheOldFile)
         EXPECT_NE(0u, result) << "room " << room;
         EXPECT_EQ(1u, deviceLogCount() - logged) << "room " << room;
         EXPECT_EQ(oldBytes, bytesOf(file)) << "room " << room;
-        EXPECT_EQ(QStringList{"ZQEditor.ini"}, QDir(dir.path()).entryList(QDir::Files | QDir::Hidden)) << "room " << room;
+        EXPECT_EQ(QStringList{"ZQEditor.ini"}, QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
+            << "room " << room;
     }
     {
         zqtest::FileSizeLimit room(size);

@@ -527,7 +527,8 @@ TEST_F(ManagerWindow, PastesAndDropsOnAFullDiskFailAndLeaveNoCutFile)
     TavrinEditorFileManagerAbstractPage* page = window->libraryPage();
     const QString big = pc + QStringLiteral("/Big.zqp");
     TavrinEditorFileManagerMimeData drag;
-    (void)drag.addFileList(TavrinEditorFileManagerMimeData::DRAG_FILE_KIND_PC, {{big, QStringLiteral("Big.zqp"), false}});
+    (void)drag.addFileList(TavrinEditorFileManagerMimeData::DRAG_FILE_KIND_PC,
+                           {{big, QStringLiteral("Big.zqp"), false}});
     for (const int size : kFileSizes) {
         const QByteArray bytes = filled(size);
         ASSERT_TRUE(writeFile(big, bytes));
@@ -548,7 +549,8 @@ TEST_F(ManagerWindow, PastesAndDropsOnAFullDiskFailAndLeaveNoCutFile)
                 toComputer = page->onMenuPaste();
                 page->setBankSideActive(true);
                 toBank = page->onMenuPaste();
-                droppedOnComputer = page->fileTable()->model()->dropMimeData(&drag, Qt::CopyAction, -1, 0, QModelIndex());
+                droppedOnComputer =
+                    page->fileTable()->model()->dropMimeData(&drag, Qt::CopyAction, -1, 0, QModelIndex());
                 droppedOnBank = page->bankTable()->model()->dropMimeData(&drag, Qt::CopyAction, -1, 0, QModelIndex());
             }
             EXPECT_NE(0u, toComputer) << size << " bytes, room " << room;
@@ -915,7 +917,8 @@ TEST_F(SceneSlots, AFullDiskKeepsTheFilledSlotsScene)
 {
     const QString big = pc + QStringLiteral("/Big.zqs");
     TavrinEditorFileManagerMimeData drag;
-    (void)drag.addFileList(TavrinEditorFileManagerMimeData::DRAG_FILE_KIND_PC, {{big, QStringLiteral("Big.zqs"), false}});
+    (void)drag.addFileList(TavrinEditorFileManagerMimeData::DRAG_FILE_KIND_PC,
+                           {{big, QStringLiteral("Big.zqs"), false}});
     QAbstractItemModel* shown = page->bankTable()->model();
     for (const int size : kFileSizes) {
         ASSERT_TRUE(writeFile(big, filled(size)));
