@@ -148,6 +148,15 @@ protected:
     }
     QString out() const { return m_out.path(); }
     static QByteArray showFile(const char* name) { return fmtest::readFile(showRoot() + QLatin1String(name)); }
+    // One extraction of project (an absolute path) into target.
+    unsigned int extract(const QString& project, const QString& target, Progress& progress)
+    {
+        MMSFUNC::TavrinEditorProjectFile extractor;
+        const unsigned int bound = extractor.initialize(m_collection, "");
+        return bound != 0 ? bound
+                          : extractor.extractProjectFile(project.toUtf8().constData(), target.toUtf8().constData(),
+                                                         nullptr, &progress);
+    }
 
     // A preset or a scene stored into folder as file, with its title; the
     // scene's number is the file's base name.
@@ -385,11 +394,8 @@ TEST_F(ProjectExtract, ExtractedFilesAreNamedAfterTheirTitles)
     ASSERT_TRUE(storeScene(showRoot() + QStringLiteral("/SceneList/BankB"), "B03.zqs", "Encore: \"Final\""));
     const QString project = packShow();
     const QString target = out() + QStringLiteral("/Target");
-    MMSFUNC::TavrinEditorProjectFile extractor;
-    ASSERT_EQ(0u, extractor.initialize(m_collection, ""));
     Progress progress;
-    ASSERT_EQ(0u, extractor.extractProjectFile(project.toUtf8().constData(), target.toUtf8().constData(), nullptr,
-                                               &progress));
+    ASSERT_EQ(0u, extract(project, target, progress));
     EXPECT_TRUE(progress.errors.empty());
     EXPECT_EQ((QStringList{QStringLiteral("Lead_Vox (2).zqp"), QStringLiteral("Lead_Vox.zqp")}),
               QDir(target + QStringLiteral("/Library/BankA")).entryList(QDir::Files, QDir::Name));
@@ -438,11 +444,8 @@ TEST_F(ProjectExtract, BlocksOfOneNameInABankAreAllKept)
                               {"Scene:A", "A00.zqs", bytes(one, "A00.zqs")},
                               {"Scene:A", "A00.zqs", bytes(two, "A00.zqs")}}));
     const QString target = out() + QStringLiteral("/Target");
-    MMSFUNC::TavrinEditorProjectFile extractor;
-    ASSERT_EQ(0u, extractor.initialize(m_collection, ""));
     Progress progress;
-    ASSERT_EQ(0u, extractor.extractProjectFile(project.toUtf8().constData(), target.toUtf8().constData(), nullptr,
-                                               &progress));
+    ASSERT_EQ(0u, extract(project, target, progress));
     EXPECT_TRUE(progress.errors.empty());
     const fmtest::Snapshot got = snapshot(target);
     EXPECT_EQ((QStringList{QStringLiteral("Library"), QStringLiteral("Library/BankA"),
@@ -630,11 +633,8 @@ TEST_F(ExtractDialog, ABlockWithoutAReadableTitleFailsTheRun)
     ASSERT_TRUE(
         writeProject(project, "ZQ", {{"Library:A", "Kick.zqp", kick}, {"Library:A", "Junk.zqp", "not a preset"}}));
     const QString target = out() + QStringLiteral("/Target");
-    MMSFUNC::TavrinEditorProjectFile extractor;
-    ASSERT_EQ(0u, extractor.initialize(m_collection, ""));
     Progress progress;
-    EXPECT_EQ(0x80000000u, extractor.extractProjectFile(project.toUtf8().constData(), target.toUtf8().constData(),
-                                                        nullptr, &progress));
+    EXPECT_EQ(0x80000000u, extract(project, target, progress));
     EXPECT_EQ(std::vector<unsigned int>{0x80000000u}, progress.errors);
     EXPECT_FALSE(QFileInfo::exists(target));
 
