@@ -79,6 +79,9 @@ public:
     // For a writer that writes the file under its name itself.
     bool release()
     {
+        if (m_fd < 0) {
+            return true;
+        }
         const int fd = m_fd;
         m_fd = -1;
         return ::close(fd) == 0 || failed("cannot close", errno);
@@ -183,7 +186,7 @@ bool TavrinEditorAtomicFile::writeSettings(const QString& to, const Settings& se
     NewFile written(to, "writeSettings");
     NewFile checked(to, "writeSettings");
     if (!QDir().mkpath(QFileInfo(to).absolutePath())) {
-        return written.failed("cannot make the folder of", errno);
+        return written.failed("cannot make the folder of", EIO);
     }
     if (!written.create() || !checked.create() || !written.release()) {
         return false;
