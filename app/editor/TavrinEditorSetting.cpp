@@ -5,7 +5,10 @@
 #include <QStandardPaths>
 #include <QTextCodec>
 
+#include <algorithm>
+
 #include "TavrinCore/TavrinProductInfo.h"
+#include "TavrinEditorAtomicFile.h"
 
 namespace TAVRIN {
 
@@ -95,30 +98,37 @@ uint32_t TavrinEditorSetting::store()
             type = QLatin1String(row.text);
         }
     }
-    beginGroup("MixerType");
-    setValue("type", type);
-    endGroup();
-
-    beginGroup("MainWindow");
-    setValue("maximize", m_WindowMaximize);
-    setValue("scale", int(m_WindowScaleMode));
-    setValue("size", m_WindowSize);
-    setValue("pos", m_WindowPos);
-    endGroup();
-
-    beginGroup("Path");
-    setValue("project", m_OpenProjectPath);
-    setValue("log", m_OpenLogPath);
-    setValue("ManagerLibrary", m_ManagerLibraryPath);
-    setValue("ManagerScene", m_ManagerScenePath);
-    endGroup();
-
-    beginGroup("InputList");
-    setValue("geometry", m_InputListGeometry);
-    setValue("screenCount", m_InputListScreenCount);
-    setValue("screenNum", m_InputListScreenNum);
-    setValue("confirmActState", m_InputListConfirmAct);
-    endGroup();
+    TavrinEditorAtomicFile::Settings settings = {
+        {QStringLiteral("MixerType/type"), type},
+        {QStringLiteral("MainWindow/maximize"), m_WindowMaximize},
+        {QStringLiteral("MainWindow/scale"), int(m_WindowScaleMode)},
+        {QStringLiteral("MainWindow/size"), m_WindowSize},
+        {QStringLiteral("MainWindow/pos"), m_WindowPos},
+        {QStringLiteral("Path/project"), m_OpenProjectPath},
+        {QStringLiteral("Path/log"), m_OpenLogPath},
+        {QStringLiteral("Path/ManagerLibrary"), m_ManagerLibraryPath},
+        {QStringLiteral("Path/ManagerScene"), m_ManagerScenePath},
+        {QStringLiteral("InputList/geometry"), m_InputListGeometry},
+        {QStringLiteral("InputList/screenCount"), m_InputListScreenCount},
+        {QStringLiteral("InputList/screenNum"), m_InputListScreenNum},
+        {QStringLiteral("InputList/confirmActState"), m_InputListConfirmAct},
+    };
+    // Keys of the file that the editor does not know stay in it. The file
+    // is read again (nothing is pending here, so nothing is written).
+    sync();
+    for (const QString& key : allKeys()) {
+        const bool own = std::any_of(settings.cbegin(), settings.cend(),
+                                     [&key](const QPair<QString, QVariant>& setting) { return setting.first == key; });
+        if (!own) {
+            settings.append({key, value(key)});
+        }
+    }
+    // Written whole beside the file and renamed over it: a full disk keeps
+    // the old file. Nothing is set through this object, which would write
+    // the file in place.
+    if (!TavrinEditorAtomicFile::writeSettings(fileName(), settings, iniCodec())) {
+        return kStoreFailed;
+    }
     return 0;
 }
 

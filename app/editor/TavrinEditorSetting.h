@@ -25,12 +25,15 @@ public:
     };
     static const ModelName kModelNames[5];
     static const char* const kFileName;  // "ZQEditor.ini"
+    static constexpr uint32_t kStoreFailed = 0x80000000u;  // the file could not be written whole
 
     static TavrinEditorSetting* getInstance();
     ~TavrinEditorSetting() override;
 
     uint32_t load();
-    uint32_t store();
+    // Replaces the file with all members, or fails (kStoreFailed, logged)
+    // and leaves the old file as it was.
+    [[nodiscard]] uint32_t store();
 
     bool isWindowMaximize() const { return m_WindowMaximize; }
     uint32_t setWindowMaximize(bool on) { m_WindowMaximize = on; return 0; }

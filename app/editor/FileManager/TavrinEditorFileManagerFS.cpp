@@ -4,12 +4,12 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <cstdio>
 
 #include "TavrinCore/TavrinProductInfo.h"
+#include "TavrinEditorAtomicFile.h"
 
 namespace TAVRIN {
 
@@ -335,37 +335,9 @@ bool TavrinEditorFileManagerFS::replaceFile(const QString& from, const QString& 
         source.absoluteFilePath() == target.absoluteFilePath()) {
         return false;
     }
-    QFile in(from);
-    if (!in.open(QIODevice::ReadOnly)) {
-        return false;
-    }
-    // QSaveFile writes a private temporary file beside the target and
-    // renames it over the target only on commit.
-    QSaveFile out(to);
-    if (!out.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    char buffer[65536];
-    for (;;) {
-        const qint64 n = in.read(buffer, sizeof(buffer));
-        if (n < 0) {
-            out.cancelWriting();
-            return false;
-        }
-        if (n == 0) {
-            break;
-        }
-        if (out.write(buffer, n) != n) {
-            out.cancelWriting();
-            return false;
-        }
-    }
-    if (!out.commit()) {
-        return false;
-    }
-    (void)QFile::setPermissions(to, (source.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser) &
-                                        ~(QFileDevice::WriteOther | QFileDevice::WriteGroup));
-    return true;
+    return TavrinEditorAtomicFile::copyFile(from, to,
+                                            (source.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser) &
+                                                ~(QFileDevice::WriteOther | QFileDevice::WriteGroup));
 }
 
 bool TavrinEditorFileManagerFS::deleteFile(const QString& path)

@@ -51,8 +51,10 @@ public:
     static bool moveRecursively(const QString& from, const QString& to);
     // The entry by entry part of the move, also used on its own.
     static bool moveByCopying(const QString& from, const QString& to);
-    // Copies from to a temporary name beside to and renames it over to;
-    // when anything fails the old file stays as it was.
+    // Copies from to a temporary name beside to and renames it over to (a
+    // link at to is replaced, not followed) once the copy is whole on the
+    // disk; when anything fails, a full disk included, the old file stays
+    // as it was.
     static bool replaceFile(const QString& from, const QString& to);
     // Removes a file, a symbolic link (not what it points to) or a folder
     // tree. Permissions are never widened beyond the owner's.

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -89,9 +90,11 @@ unsigned int TavrinEditorProjectFile::extractProjectFile(const char* fileName, c
     if (TAVRIN::TavrinEditorFileManagerFS::isZQDataPath(target)) {
         return kFailed;
     }
-    // A private work folder of its own, gone with this object.
+    // A private work folder of its own, gone with this object, and one
+    // that holds a single block at a time.
     QTemporaryDir work;
-    if (!work.isValid()) {
+    QTemporaryDir single;
+    if (!work.isValid() || !single.isValid()) {
         return 0x80000004u;
     }
     const unsigned int checked = validateProjectFile(path, nullptr, &report);
@@ -143,12 +146,16 @@ unsigned int TavrinEditorProjectFile::extractProjectFile(const char* fileName, c
         }
         const QString out = QDir(work.path()).filePath(QString::fromStdString(row->second));
         const QString stored = QString::fromStdString(block->fileName());
+        // Each block is written alone, then moved to a free name after its
+        // title: never onto a file an earlier block of the bank left.
+        const QString staged = QDir(single.path()).filePath(stored);
         bool ok = QDir().mkpath(out) && container.cacheBlock(it, &file) == 0;
-        ok = ok && block->exportFile(out.toUtf8().constData()) == 0;
+        ok = ok && block->exportFile(single.path().toUtf8().constData()) == 0;
         (void)container.uncacheBlock(it);
-        const QFileInfo written(QDir(out).filePath(stored));
+        const QFileInfo written(staged);
         ok = ok && written.isFile() && !written.isSymLink();
         if (!ok) {
+            (void)QFile::remove(staged);
             failed = true;
             (void)report.onMBDFErrorOccurred(FILECACHE::IMBDFObserver::PROGRESS_READ, path, kFailed);
             if (!QFileInfo::exists(QString::fromUtf8(path))) {
@@ -156,15 +163,19 @@ unsigned int TavrinEditorProjectFile::extractProjectFile(const char* fileName, c
             }
             continue;
         }
-        QString name = stored;
         const bool library = row->first.compare(0, 8, "Library:") == 0;
-        const QString title = storedTitle(library, out, stored);
+        const QString title = storedTitle(library, single.path(), stored);
+        QString name;
         if (!title.isEmpty()) {
-            QString wanted = TAVRIN::TavrinEditorFileManagerFS::fileNameFromTitle(title, written.suffix());
-            if (wanted != stored && TAVRIN::TavrinEditorFileManagerFS::correctFileName(out, wanted) &&
-                QDir(out).rename(stored, wanted)) {
-                name = wanted;
-            }
+            name = TAVRIN::TavrinEditorFileManagerFS::fileNameFromTitle(title, written.suffix());
+        }
+        if (name.isEmpty() || !TAVRIN::TavrinEditorFileManagerFS::correctFileName(out, name) ||
+            !QFile::rename(staged, QDir(out).filePath(name))) {
+            // A file without a readable title has no name to take.
+            (void)QFile::remove(staged);
+            failed = true;
+            (void)report.onMBDFErrorOccurred(FILECACHE::IMBDFObserver::PROGRESS_READ, path, kFailed);
+            continue;
         }
         const QByteArray shown = name.toUtf8();
         (void)report.onMBDFProgressChanged(FILECACHE::IMBDFObserver::PROGRESS_READ, index, total, shown.constData(),

@@ -27,8 +27,11 @@ public:
     // private work folder first and reaches destination only when every
     // block was extracted: 0, 0x80000001 when nothing is bound or a name is
     // missing, 0x80000000 when a block failed (a name that is not a single
-    // file name among them), or the code of an unreadable or foreign file.
-    // A set stop flag ends it with nothing written (0).
+    // file name, or a title that cannot be read, among them), or the code
+    // of an unreadable or foreign file. Each file is named after its title,
+    // made free in its bank's folder: two of one title get the title and
+    // the title followed by " (2)". A set stop flag ends it with nothing
+    // written (0).
     unsigned int extractProjectFile(const char* fileName, const char* destination, volatile bool* stop,
                                     FILECACHE::IMBDFObserver* observer);
 

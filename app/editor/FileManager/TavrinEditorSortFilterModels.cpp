@@ -409,9 +409,11 @@ bool TavrinEditorSortFilterModelZQScene::dropMimeData(const QMimeData* data, Qt:
     const bool move = bankAction(action) == Qt::MoveAction &&
                       ours->dragFileKind() == TavrinEditorFileManagerMimeData::DRAG_FILE_KIND_PC;
     QList<unsigned int> writtenRows;
-    (void)copyFiles(row, items, move, writtenRows);
+    const unsigned int result = copyFiles(row, items, move, writtenRows);
+    // The rows written are shown either way; a scene that could not be
+    // written fails the drop.
     emit droppedScene(writtenRows);
-    return true;
+    return result == 0;
 }
 
 unsigned int TavrinEditorSortFilterModelZQScene::copyFiles(int first,

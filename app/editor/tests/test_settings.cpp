@@ -1,5 +1,5 @@
-// "ZQEditor.ini": defaults, round trip, values of the wrong type and the
-// folders that must exist.
+// "ZQEditor.ini": defaults, round trip, values of the wrong type, the
+// folders that must exist and a disk that fills while the file is stored.
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -9,6 +9,8 @@
 
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinEditorSetting.h"
+#include "dbgc/dbgc_DataLogger.h"
+#include "zqtest/FileSizeLimit.h"
 
 using TAVRIN::TavrinEditorSetting;
 
@@ -109,4 +111,117 @@ TEST(EditorSetting, WrongTypesAndVanishedFoldersFallBack)
     EXPECT_EQ(QString(), setting.openLogPathName());  // an empty folder stays empty
     EXPECT_EQ(0, setting.preInputListScreenNum());
     EXPECT_EQ(3, setting.preInputListScreenCount());
+}
+
+namespace {
+
+// The members a run sets before the settings are stored, and a check of
+// what a file read back holds.
+struct Members {
+    QString folder;
+    QSize size;
+    QByteArray geometry;
+
+    void set(TavrinEditorSetting& setting) const
+    {
+        setting.setWindowSize(size);
+        setting.setOpenProjectPathName(folder);
+        setting.setOpenLogPathName(folder);
+        setting.setLibrarySceneManagerPathLibrary(folder);
+        setting.setLibrarySceneManagerPathScene(folder);
+        setting.setPreInputListGeometry(geometry);
+    }
+    // Read from a copy under a name of its own: QSettings answers a name it
+    // has read before from memory.
+    ::testing::AssertionResult heldBy(const QString& file) const
+    {
+        QTemporaryDir dir;
+        const QString copy = dir.filePath("copy.ini");
+        if (!QFile::copy(file, copy)) {
+            return ::testing::AssertionFailure() << "no file";
+        }
+        TavrinEditorSetting read(copy);
+        if (read.windowSize() != size || read.openProjectPathName() != folder || read.openLogPathName() != folder ||
+            read.LibrarySceneManagerPathLibrary() != folder || read.LibrarySceneManagerPathScene() != folder ||
+            read.preInputListGeometry() != geometry) {
+            return ::testing::AssertionFailure() << "holds " << read.openProjectPathName().toStdString();
+        }
+        return ::testing::AssertionSuccess();
+    }
+};
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+unsigned int deviceLogCount()
+{
+    return DBGC::DataLogger::getInstance().logCount(DBGC::LOG_CATEGORY_DEVICELOG);
+}
+
+} // namespace
+
+// A disk that fills at any stage of the store: the store fails with one log
+// line and the old file stays as it was, keys the editor does not know
+// included; with room the file holds what was stored.
+TEST(EditorSetting, AStoreOnAFullDiskKeepsTheOldFile)
+{
+    DBGC::DataLogger& logger = DBGC::DataLogger::getInstance();
+    if (logger.capacity(DBGC::LOG_CATEGORY_DEVICELOG) == 0) {
+        ASSERT_EQ(0u, logger.initialize(0, 16, 1024));
+    }
+    QTemporaryDir dir;
+    const QString file = dir.filePath("ZQEditor.ini");
+    const Members old{dir.path(), QSize(800, 600), QByteArray("old")};
+    const QString longer = dir.filePath(QString(120, QLatin1Char('f')));
+    ASSERT_TRUE(QDir().mkpath(longer));
+    const Members stored{longer, QSize(1400, 760), QByteArray(300, '\x01')};
+    writeIni(file, "[Later]\nkey=kept\n");
+    {
+        TavrinEditorSetting setting(file);
+        old.set(setting);
+        ASSERT_EQ(0u, setting.store());
+    }
+    ASSERT_TRUE(old.heldBy(file));
+    const QByteArray oldBytes = bytesOf(file);
+    ASSERT_TRUE(oldBytes.contains("key=kept"));
+    // The size of the new file, stored once elsewhere.
+    QTemporaryDir scratch;
+    writeIni(scratch.filePath("ZQEditor.ini"), "[Later]\nkey=kept\n");
+    {
+        TavrinEditorSetting setting(scratch.filePath("ZQEditor.ini"));
+        stored.set(setting);
+        ASSERT_EQ(0u, setting.store());
+    }
+    const size_t size = static_cast<size_t>(QFileInfo(scratch.filePath("ZQEditor.ini")).size());
+    ASSERT_GT(size, static_cast<size_t>(oldBytes.size()));
+    for (const rlim_t room : zqtest::roomsShortOf(size)) {
+        const unsigned int logged = deviceLogCount();
+        uint32_t result = 0;
+        {
+            zqtest::FileSizeLimit full(room);
+            ASSERT_TRUE(full.ok());
+            // Gone before the disk has room again: nothing it holds is
+            // written later.
+            TavrinEditorSetting setting(file);
+            stored.set(setting);
+            result = setting.store();
+        }
+        EXPECT_NE(0u, result) << "room " << room;
+        EXPECT_EQ(1u, deviceLogCount() - logged) << "room " << room;
+        EXPECT_EQ(oldBytes, bytesOf(file)) << "room " << room;
+        EXPECT_EQ(QStringList{"ZQEditor.ini"}, QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
+            << "room " << room;
+    }
+    {
+        zqtest::FileSizeLimit room(size);
+        ASSERT_TRUE(room.ok());
+        TavrinEditorSetting setting(file);
+        stored.set(setting);
+        EXPECT_EQ(0u, setting.store());
+    }
+    EXPECT_TRUE(stored.heldBy(file));
+    EXPECT_TRUE(bytesOf(file).contains("key=kept"));
 }

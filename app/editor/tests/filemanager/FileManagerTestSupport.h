@@ -48,6 +48,16 @@ inline bool writeFile(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// size bytes of letters, for copies that must arrive whole.
+inline QByteArray filled(int size)
+{
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i) {
+        bytes[i] = static_cast<char>('a' + i % 26);
+    }
+    return bytes;
+}
+
 inline QByteArray readFile(const QString& path)
 {
     QFile file(path);

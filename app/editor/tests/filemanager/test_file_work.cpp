@@ -19,6 +19,7 @@
 #include "FileManager/TavrinEditorFileModels.h"
 #include "FileManager/TavrinEditorFileTransfers.h"
 #include "FileManagerTestSupport.h"
+#include "zqtest/FileSizeLimit.h"
 
 using namespace TAVRIN;
 using fmtest::snapshot;
@@ -449,6 +450,43 @@ TEST_F(FileWork, ReplacingKeepsTheOldFileOnFailure)
     // No temporary file is left beside it.
     EXPECT_EQ((QStringList{QStringLiteral("Folder"), QStringLiteral("Keys.zqp"), QStringLiteral("Vocal.zqs")}),
               QDir(pc).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name));
+}
+
+// A disk that fills while a copy is written, at every stage, for files
+// that fit the write buffer and for one that does not: the old file stays
+// whole or no file appears, nothing is left beside it, and with room the
+// copy lands.
+TEST_F(FileWork, AFullDiskKeepsTheOldFileOrWritesNone)
+{
+    const QString folder = pc + QStringLiteral("/Folder");
+    const QString old = folder + QStringLiteral("/Old.zqs");
+    ASSERT_TRUE(writeFile(old, "old scene"));
+    for (const int size : {4096, 16384, 65536}) {
+        const QByteArray bytes = fmtest::filled(size);
+        const QString source = pc + QStringLiteral("/Big.zqs");
+        ASSERT_TRUE(writeFile(source, bytes));
+        const fmtest::Snapshot before = snapshot(folder);
+        for (const rlim_t room : zqtest::roomsShortOf(static_cast<size_t>(size))) {
+            for (const QString& target : {old, folder + QStringLiteral("/New.zqs")}) {
+                bool copied = true;
+                {
+                    zqtest::FileSizeLimit full(room);
+                    ASSERT_TRUE(full.ok());
+                    copied = FS::replaceFile(source, target);
+                }
+                EXPECT_FALSE(copied) << size << " bytes, room " << room << ", " << target.toStdString();
+                EXPECT_EQ(before, snapshot(folder)) << size << " bytes, room " << room;
+            }
+        }
+        {
+            zqtest::FileSizeLimit room(static_cast<rlim_t>(size));
+            ASSERT_TRUE(room.ok());
+            EXPECT_TRUE(FS::replaceFile(source, folder + QStringLiteral("/New.zqs"))) << size;
+        }
+        EXPECT_EQ(bytes, fmtest::readFile(folder + QStringLiteral("/New.zqs")));
+        ASSERT_TRUE(QFile::remove(folder + QStringLiteral("/New.zqs")));
+    }
+    EXPECT_EQ(QByteArray("old scene"), fmtest::readFile(old));
 }
 
 TEST_F(FileWork, DeletingRemovesLinksNotTargetsAndWidensNothing)

@@ -26,12 +26,18 @@
 #include "FileManager/TavrinEditorSortFilterModels.h"
 #include "FileManagerTestSupport.h"
 #include "MMSFunc/mmsf_ISceneList.h"
+#include "zqtest/FileSizeLimit.h"
 
 using namespace TAVRIN;
+using fmtest::filled;
 using fmtest::snapshot;
 using fmtest::writeFile;
 
 namespace {
+
+// Files that fit the write buffer and one that does not; a disk that fills
+// is tried at every stage of their copy (zqtest::roomsShortOf).
+const int kFileSizes[] = {4096, 16384, 65536};
 
 class ManagerWindow : public ::testing::Test {
 protected:
@@ -513,6 +519,66 @@ TEST_F(ManagerWindow, DropsBetweenComputerFoldersAndFromABank)
     EXPECT_FALSE(model->canDropMimeData(&foreign, Qt::CopyAction, -1, 0, QModelIndex()));
 }
 
+// On a full disk a paste says that it failed and a drop fails, and
+// neither leaves a cut file in the computer folder or the bank; with room
+// the copies land whole.
+TEST_F(ManagerWindow, PastesAndDropsOnAFullDiskFailAndLeaveNoCutFile)
+{
+    TavrinEditorFileManagerAbstractPage* page = window->libraryPage();
+    const QString big = pc + QStringLiteral("/Big.zqp");
+    TavrinEditorFileManagerMimeData drag;
+    (void)drag.addFileList(TavrinEditorFileManagerMimeData::DRAG_FILE_KIND_PC,
+                           {{big, QStringLiteral("Big.zqp"), false}});
+    for (const int size : kFileSizes) {
+        const QByteArray bytes = filled(size);
+        ASSERT_TRUE(writeFile(big, bytes));
+        (void)page->fileModel()->reload();
+        const fmtest::Snapshot before = snapshot(m_rootPath());
+        for (const rlim_t room : zqtest::roomsShortOf(static_cast<size_t>(size))) {
+            select(page->fileTable(), {QStringLiteral("Big.zqp")});
+            page->setBankSideActive(false);
+            ASSERT_EQ(0u, page->onMenuCopy());
+            unsigned int toComputer = 0;
+            unsigned int toBank = 0;
+            bool droppedOnComputer = true;
+            bool droppedOnBank = true;
+            messages.clear();
+            {
+                zqtest::FileSizeLimit full(room);
+                ASSERT_TRUE(full.ok());
+                toComputer = page->onMenuPaste();
+                page->setBankSideActive(true);
+                toBank = page->onMenuPaste();
+                droppedOnComputer =
+                    page->fileTable()->model()->dropMimeData(&drag, Qt::CopyAction, -1, 0, QModelIndex());
+                droppedOnBank = page->bankTable()->model()->dropMimeData(&drag, Qt::CopyAction, -1, 0, QModelIndex());
+            }
+            EXPECT_NE(0u, toComputer) << size << " bytes, room " << room;
+            EXPECT_NE(0u, toBank) << size << " bytes, room " << room;
+            EXPECT_FALSE(droppedOnComputer) << size << " bytes, room " << room;
+            EXPECT_FALSE(droppedOnBank) << size << " bytes, room " << room;
+            EXPECT_EQ((QStringList{QStringLiteral("Some items could not be pasted."),
+                                   QStringLiteral("Some items could not be pasted.")}),
+                      messages)
+                << size << " bytes, room " << room;
+            EXPECT_EQ(before, snapshot(m_rootPath())) << size << " bytes, room " << room;
+        }
+    }
+    // With room: the last file, whole, in the folder and in the bank.
+    select(page->fileTable(), {QStringLiteral("Big.zqp")});
+    page->setBankSideActive(false);
+    ASSERT_EQ(0u, page->onMenuCopy());
+    messages.clear();
+    EXPECT_EQ(0u, page->onMenuPaste());
+    page->setBankSideActive(true);
+    EXPECT_EQ(0u, page->onMenuPaste());
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(filled(65536), fmtest::readFile(pc + QStringLiteral("/Big (2).zqp")));
+    ASSERT_EQ(1, files(banks->libraryA.folder).size());
+    EXPECT_EQ(filled(65536), fmtest::readFile(banks->libraryA.folder + QLatin1Char('/') +
+                                               files(banks->libraryA.folder).first()));
+}
+
 TEST_F(ManagerWindow, SceneBankToComputerAndBack)
 {
     window->tabs()->setCurrentIndex(1);
@@ -842,6 +908,50 @@ TEST_F(SceneSlots, DropsOnASlotWriteFromThere)
     EXPECT_FALSE(shown->canDropMimeData(&preset, Qt::CopyAction, 21, 0, QModelIndex()));
     EXPECT_FALSE(shown->dropMimeData(&preset, Qt::CopyAction, 21, 0, QModelIndex()));
     EXPECT_FALSE(banks->sceneA.find("A21").isValid());
+}
+
+// A scene pasted or dropped into a filled slot on a full disk: the slot
+// keeps its scene, the paste says so and the drop fails; with room the new
+// scene lands whole.
+TEST_F(SceneSlots, AFullDiskKeepsTheFilledSlotsScene)
+{
+    const QString big = pc + QStringLiteral("/Big.zqs");
+    TavrinEditorFileManagerMimeData drag;
+    (void)drag.addFileList(TavrinEditorFileManagerMimeData::DRAG_FILE_KIND_PC,
+                           {{big, QStringLiteral("Big.zqs"), false}});
+    QAbstractItemModel* shown = page->bankTable()->model();
+    for (const int size : kFileSizes) {
+        ASSERT_TRUE(writeFile(big, filled(size)));
+        (void)page->fileModel()->reload();
+        const fmtest::Snapshot before = snapshot(m_rootPath());
+        for (const rlim_t room : zqtest::roomsShortOf(static_cast<size_t>(size))) {
+            select(page->fileTable(), {QStringLiteral("Big.zqs")});
+            page->setBankSideActive(false);
+            ASSERT_EQ(0u, page->onMenuCopy());
+            select(page->bankTable(), {QStringLiteral("A10")});
+            page->setBankSideActive(true);
+            unsigned int pasted = 0;
+            bool dropped = true;
+            messages.clear();
+            {
+                zqtest::FileSizeLimit full(room);
+                ASSERT_TRUE(full.ok());
+                pasted = page->onMenuPaste();
+                dropped = shown->dropMimeData(&drag, Qt::CopyAction, 10, 0, QModelIndex());
+            }
+            EXPECT_NE(0u, pasted) << size << " bytes, room " << room;
+            EXPECT_FALSE(dropped) << size << " bytes, room " << room;
+            EXPECT_EQ(QStringList{QStringLiteral("Some items could not be pasted.")}, messages)
+                << size << " bytes, room " << room;
+            EXPECT_EQ(QByteArray("scene Ten"), slotContents("A10")) << size << " bytes, room " << room;
+            EXPECT_EQ(before, snapshot(m_rootPath())) << size << " bytes, room " << room;
+        }
+    }
+    select(page->bankTable(), {QStringLiteral("A10")});
+    messages.clear();
+    EXPECT_EQ(0u, page->onMenuPaste());
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(filled(65536), slotContents("A10"));
 }
 
 TEST_F(SceneSlots, CutWithinTheBankGivesEachSlotItsOldSource)

@@ -87,7 +87,7 @@ struct Progress : FILECACHE::IMBDFObserver {
     }
     for (const auto& f : files) {
         FILECACHE::MBDFFileBlock block;
-        if (!writeFile(scratch.path() + QStringLiteral("/x"), QByteArray(f[2].c_str())) ||
+        if (!writeFile(scratch.path() + QStringLiteral("/x"), QByteArray(f[2].data(), static_cast<int>(f[2].size()))) ||
             block.initialize(f[0].c_str(), false, scratch.path().toUtf8().constData(), "x", true, 6, 0, nullptr) != 0) {
             return ::testing::AssertionFailure() << "block " << f[1];
         }
@@ -121,16 +121,25 @@ protected:
             [](const char*) { return std::string(ZQ_RESOURCES_DIR) + "/Descriptor"; });
         MMSFUNC::setUserDataFolderFunction(&showFolder);
         ASSERT_TRUE(m_out.isValid());
-        ASSERT_TRUE(writeFile(showRoot() + QStringLiteral("/SceneList/BankA/A00.zqs"), "scene zero"));
-        ASSERT_TRUE(writeFile(showRoot() + QStringLiteral("/SceneList/BankA/A01.zqs"), "scene one"));
-        ASSERT_TRUE(writeFile(showRoot() + QStringLiteral("/SceneList/BankB/B07.zqs"), "scene b"));
-        ASSERT_TRUE(writeFile(showRoot() + QStringLiteral("/Library/BankB/Kick.zqp"), "preset"));
-        ASSERT_TRUE(writeFile(showRoot() + QStringLiteral("/Current/CurrentBackupFile.bup"), "current"));
-        ASSERT_TRUE(writeFile(showRoot() + QStringLiteral("/CurrentList/CurrentListBackupFile.bup"), "list"));
         for (const char* folder : {"/Storage", "/Current", "/CurrentList", "/SceneList/BankA", "/SceneList/BankB",
                                    "/Library/BankA", "/Library/BankB"}) {
             ASSERT_TRUE(QDir().mkpath(showRoot() + QLatin1String(folder)));
         }
+        // The console's fields with their defaults: presets and scenes that
+        // carry a title, each titled as its file is named.
+        (void)MMSFUNC::installConsoleFamilyImpls();
+        ASSERT_TRUE(consolefields::build([](const char*) { return std::string(ZQ_RESOURCES_DIR) + "/Descriptor"; }));
+        for (unsigned int f = 0; f < m_collection.fieldNum(); ++f) {
+            if (m_collection.field(f) != nullptr) {
+                (void)m_collection.field(f)->setDefaultPrms(nullptr, 0, 1, 0);
+            }
+        }
+        ASSERT_TRUE(storeScene(showRoot() + QStringLiteral("/SceneList/BankA"), "A00.zqs", "A00"));
+        ASSERT_TRUE(storeScene(showRoot() + QStringLiteral("/SceneList/BankA"), "A01.zqs", "A01"));
+        ASSERT_TRUE(storeScene(showRoot() + QStringLiteral("/SceneList/BankB"), "B07.zqs", "B07"));
+        ASSERT_TRUE(storePreset(showRoot() + QStringLiteral("/Library/BankB"), "Kick.zqp", "Kick"));
+        ASSERT_TRUE(writeFile(showRoot() + QStringLiteral("/Current/CurrentBackupFile.bup"), "current"));
+        ASSERT_TRUE(writeFile(showRoot() + QStringLiteral("/CurrentList/CurrentListBackupFile.bup"), "list"));
     }
     void TearDown() override
     {
@@ -138,6 +147,42 @@ protected:
         MMSFUNC::FieldFactory::setDefaultFolderFunction(m_savedDescriptors);
     }
     QString out() const { return m_out.path(); }
+    static QByteArray showFile(const char* name) { return fmtest::readFile(showRoot() + QLatin1String(name)); }
+    // One extraction of project (an absolute path) into target.
+    unsigned int extract(const QString& project, const QString& target, Progress& progress)
+    {
+        MMSFUNC::TavrinEditorProjectFile extractor;
+        const unsigned int bound = extractor.initialize(m_collection, "");
+        return bound != 0 ? bound
+                          : extractor.extractProjectFile(project.toUtf8().constData(), target.toUtf8().constData(),
+                                                         nullptr, &progress);
+    }
+
+    // A preset or a scene stored into folder as file, with its title; the
+    // scene's number is the file's base name.
+    ::testing::AssertionResult storePreset(const QString& folder, const char* file, const char* title,
+                                           const char* comment = "")
+    {
+        MMSFUNC::LibraryItem preset;
+        const QByteArray path = folder.toUtf8();
+        if (!QDir().mkpath(folder) || preset.initialize(m_collection, path.constData()) != 0 ||
+            preset.store("CH", 1, file, title, comment, "Vocal", "", 0, 0) != 0) {
+            return ::testing::AssertionFailure() << "preset " << file;
+        }
+        return ::testing::AssertionSuccess();
+    }
+    ::testing::AssertionResult storeScene(const QString& folder, const char* file, const char* title,
+                                          const char* comment = "")
+    {
+        MMSFUNC::SceneItem scene;
+        const QByteArray path = folder.toUtf8();
+        const QByteArray number = QFileInfo(QString::fromUtf8(file)).baseName().toUtf8();
+        if (!QDir().mkpath(folder) || scene.initialize(m_collection, path.constData()) != 0 ||
+            scene.store(file, number.constData(), title, comment, "", 0, 0, nullptr, nullptr) != 0) {
+            return ::testing::AssertionFailure() << "scene " << file;
+        }
+        return ::testing::AssertionSuccess();
+    }
 
     // Written by the project's own project file writer.
     QString packShow()
@@ -175,8 +220,10 @@ TEST_F(ProjectExtract, ScenesAndPresetsLandInTheirBankFolders)
                            QStringLiteral("Scene/BankA/A01.zqs"), QStringLiteral("Scene/BankA/keep.txt"),
                            QStringLiteral("Scene/BankB"), QStringLiteral("Scene/BankB/B07.zqs")}),
               got.keys());
-    EXPECT_EQ(QByteArray("scene one"), fmtest::readFile(out() + QStringLiteral("/Target/Scene/BankA/A01.zqs")));
-    EXPECT_EQ(QByteArray("preset"), fmtest::readFile(out() + QStringLiteral("/Target/Library/BankB/Kick.zqp")));
+    EXPECT_EQ(showFile("/SceneList/BankA/A01.zqs"),
+              fmtest::readFile(out() + QStringLiteral("/Target/Scene/BankA/A01.zqs")));
+    EXPECT_EQ(showFile("/Library/BankB/Kick.zqp"),
+              fmtest::readFile(out() + QStringLiteral("/Target/Library/BankB/Kick.zqp")));
     EXPECT_TRUE(progress.errors.empty());
     ASSERT_FALSE(progress.texts.empty());
     EXPECT_EQ("Finshed.", progress.texts.back());
@@ -268,7 +315,7 @@ TEST_F(ProjectExtract, ATargetThatHoldsTheDataFolderTakesTheShowBesideIt)
     TAVRIN::TavrinEditorFileManagerFS::setUserDataFolder(home + QStringLiteral("/ZQData"));
     EXPECT_EQ(0u, extractor.extractProjectFile(project.toUtf8().constData(), home.toUtf8().constData(), nullptr,
                                                nullptr));
-    EXPECT_EQ(QByteArray("scene zero"), fmtest::readFile(home + QStringLiteral("/Scene/BankA/A00.zqs")));
+    EXPECT_EQ(showFile("/SceneList/BankA/A00.zqs"), fmtest::readFile(home + QStringLiteral("/Scene/BankA/A00.zqs")));
     EXPECT_EQ(QByteArray("data"), fmtest::readFile(home + QStringLiteral("/ZQData/Scene/A00.zqs")));
 
     // Here the data folder is where the scenes would go.
@@ -330,17 +377,9 @@ TEST_F(ProjectExtract, StoppedForeignOrMissingFilesWriteNothing)
 }
 
 // Stored titles name the extracted files: characters no file system takes
-// become "_", equal titles are numbered, unreadable files keep their name.
+// become "_", equal titles are numbered.
 TEST_F(ProjectExtract, ExtractedFilesAreNamedAfterTheirTitles)
 {
-    (void)MMSFUNC::installConsoleFamilyImpls();
-    auto descriptors = [](const char*) { return std::string(ZQ_RESOURCES_DIR) + "/Descriptor"; };
-    ASSERT_TRUE(consolefields::build(descriptors));
-    for (unsigned int f = 0; f < m_collection.fieldNum(); ++f) {
-        if (m_collection.field(f) != nullptr) {
-            (void)m_collection.field(f)->setDefaultPrms(nullptr, 0, 1, 0);
-        }
-    }
     // The show's other tests see it as it was.
     struct Cleanup {
         ~Cleanup()
@@ -350,26 +389,13 @@ TEST_F(ProjectExtract, ExtractedFilesAreNamedAfterTheirTitles)
             }
         }
     } cleanup;
-    const QByteArray libraryA = (showRoot() + QStringLiteral("/Library/BankA")).toUtf8();
-    const QByteArray sceneB = (showRoot() + QStringLiteral("/SceneList/BankB")).toUtf8();
-    {
-        MMSFUNC::LibraryItem first;
-        ASSERT_EQ(0u, first.initialize(m_collection, libraryA.constData()));
-        ASSERT_EQ(0u, first.store("CH", 1, "L1.zqp", "Lead/Vox", "", "Vocal", "", 0, 0));
-        MMSFUNC::LibraryItem second;
-        ASSERT_EQ(0u, second.initialize(m_collection, libraryA.constData()));
-        ASSERT_EQ(0u, second.store("CH", 2, "L2.zqp", "Lead/Vox", "", "Vocal", "", 0, 0));
-        MMSFUNC::SceneItem scene;
-        ASSERT_EQ(0u, scene.initialize(m_collection, sceneB.constData()));
-        ASSERT_EQ(0u, scene.store("B03.zqs", "B03", "Encore: \"Final\"", "", "", 0, 0, nullptr, nullptr));
-    }
+    ASSERT_TRUE(storePreset(showRoot() + QStringLiteral("/Library/BankA"), "L1.zqp", "Lead/Vox"));
+    ASSERT_TRUE(storePreset(showRoot() + QStringLiteral("/Library/BankA"), "L2.zqp", "Lead/Vox", "second"));
+    ASSERT_TRUE(storeScene(showRoot() + QStringLiteral("/SceneList/BankB"), "B03.zqs", "Encore: \"Final\""));
     const QString project = packShow();
     const QString target = out() + QStringLiteral("/Target");
-    MMSFUNC::TavrinEditorProjectFile extractor;
-    ASSERT_EQ(0u, extractor.initialize(m_collection, ""));
     Progress progress;
-    ASSERT_EQ(0u, extractor.extractProjectFile(project.toUtf8().constData(), target.toUtf8().constData(), nullptr,
-                                               &progress));
+    ASSERT_EQ(0u, extract(project, target, progress));
     EXPECT_TRUE(progress.errors.empty());
     EXPECT_EQ((QStringList{QStringLiteral("Lead_Vox (2).zqp"), QStringLiteral("Lead_Vox.zqp")}),
               QDir(target + QStringLiteral("/Library/BankA")).entryList(QDir::Files, QDir::Name));
@@ -388,6 +414,57 @@ TEST_F(ProjectExtract, ExtractedFilesAreNamedAfterTheirTitles)
                   .title);
     // The progress names the files under their new names.
     EXPECT_NE(progress.names.end(), std::find(progress.names.begin(), progress.names.end(), "Lead_Vox (2).zqp"));
+}
+
+// A project file written elsewhere may hold blocks of one stored name in a
+// bank: every one is kept, named after its title and made free there, so
+// that equal titles are numbered.
+TEST_F(ProjectExtract, BlocksOfOneNameInABankAreAllKept)
+{
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString one = scratch.path() + QStringLiteral("/1");
+    const QString two = scratch.path() + QStringLiteral("/2");
+    const QString three = scratch.path() + QStringLiteral("/3");
+    ASSERT_TRUE(storePreset(one, "Kick.zqp", "Kick", "first"));
+    ASSERT_TRUE(storePreset(two, "Kick.zqp", "Kick", "second"));
+    ASSERT_TRUE(storePreset(three, "Kick.zqp", "Snare"));
+    ASSERT_TRUE(storeScene(one, "A00.zqs", "Intro", "first"));
+    ASSERT_TRUE(storeScene(two, "A00.zqs", "Intro", "second"));
+    const auto bytes = [](const QString& folder, const char* name) {
+        return fmtest::readFile(folder + QLatin1Char('/') + QLatin1String(name)).toStdString();
+    };
+    ASSERT_NE(bytes(one, "Kick.zqp"), bytes(two, "Kick.zqp"));
+    ASSERT_NE(bytes(one, "A00.zqs"), bytes(two, "A00.zqs"));
+    const QString project = out() + QStringLiteral("/Twice.zqf");
+    ASSERT_TRUE(writeProject(project, "ZQ",
+                             {{"Library:A", "Kick.zqp", bytes(one, "Kick.zqp")},
+                              {"Library:A", "Kick.zqp", bytes(two, "Kick.zqp")},
+                              {"Library:A", "Kick.zqp", bytes(three, "Kick.zqp")},
+                              {"Scene:A", "A00.zqs", bytes(one, "A00.zqs")},
+                              {"Scene:A", "A00.zqs", bytes(two, "A00.zqs")}}));
+    const QString target = out() + QStringLiteral("/Target");
+    Progress progress;
+    ASSERT_EQ(0u, extract(project, target, progress));
+    EXPECT_TRUE(progress.errors.empty());
+    const fmtest::Snapshot got = snapshot(target);
+    EXPECT_EQ((QStringList{QStringLiteral("Library"), QStringLiteral("Library/BankA"),
+                           QStringLiteral("Library/BankA/Kick (2).zqp"), QStringLiteral("Library/BankA/Kick.zqp"),
+                           QStringLiteral("Library/BankA/Snare.zqp"), QStringLiteral("Scene"),
+                           QStringLiteral("Scene/BankA"), QStringLiteral("Scene/BankA/Intro (2).zqs"),
+                           QStringLiteral("Scene/BankA/Intro.zqs")}),
+              got.keys());
+    const struct {
+        const char* file;
+        std::string bytes;
+    } kept[] = {{"/Library/BankA/Kick.zqp", bytes(one, "Kick.zqp")},
+                {"/Library/BankA/Kick (2).zqp", bytes(two, "Kick.zqp")},
+                {"/Library/BankA/Snare.zqp", bytes(three, "Kick.zqp")},
+                {"/Scene/BankA/Intro.zqs", bytes(one, "A00.zqs")},
+                {"/Scene/BankA/Intro (2).zqs", bytes(two, "A00.zqs")}};
+    for (const auto& k : kept) {
+        EXPECT_EQ(k.bytes, bytes(target, k.file)) << k.file;
+    }
 }
 
 // The dialog, offscreen: its form, the checks of the typed folder and the
@@ -511,7 +588,7 @@ TEST_F(ExtractDialog, ExtractsAndAsksBeforeWritingIntoAnExistingFolder)
     answer = true;
     extractTo(dialog, target);
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(QByteArray("scene zero"), fmtest::readFile(target + QStringLiteral("/Scene/BankA/A00.zqs")));
+    EXPECT_EQ(showFile("/SceneList/BankA/A00.zqs"), fmtest::readFile(target + QStringLiteral("/Scene/BankA/A00.zqs")));
     EXPECT_EQ(QByteArray("mine"), fmtest::readFile(target + QStringLiteral("/Mine.txt")));
 }
 
@@ -542,6 +619,31 @@ TEST_F(ExtractDialog, AFailedRunShowsTheErrorAndNeverTheFinish)
     EXPECT_EQ(QStringLiteral("Error Occurred!!"), dialog.form().labelProgress->text());
     (void)dialog.onMBDFProgressChanged(FILECACHE::IMBDFObserver::PROGRESS_READ, 9, 9, "x", "Finshed.", true);
     EXPECT_EQ(QStringLiteral("Error Occurred!!"), dialog.form().labelProgress->text());
+}
+
+// A file whose title cannot be read has no name to take: the run fails
+// with its error, the dialog shows it, and nothing reaches the target.
+TEST_F(ExtractDialog, ABlockWithoutAReadableTitleFailsTheRun)
+{
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    ASSERT_TRUE(storePreset(scratch.path(), "Kick.zqp", "Kick"));
+    const QString project = out() + QStringLiteral("/Damaged.zqf");
+    const std::string kick = fmtest::readFile(scratch.path() + QStringLiteral("/Kick.zqp")).toStdString();
+    ASSERT_TRUE(
+        writeProject(project, "ZQ", {{"Library:A", "Kick.zqp", kick}, {"Library:A", "Junk.zqp", "not a preset"}}));
+    const QString target = out() + QStringLiteral("/Target");
+    Progress progress;
+    EXPECT_EQ(0x80000000u, extract(project, target, progress));
+    EXPECT_EQ(std::vector<unsigned int>{0x80000000u}, progress.errors);
+    EXPECT_FALSE(QFileInfo::exists(target));
+
+    TAVRIN::TavrinEditorExtractProjectFileDlg dialog(nullptr, project);
+    dialog.show();
+    extractTo(dialog, target);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(QStringLiteral("Error Occurred!!"), dialog.form().labelProgress->text());
+    EXPECT_TRUE(snapshot(target).isEmpty());
 }
 
 TEST_F(ExtractDialog, WindowPicture)
