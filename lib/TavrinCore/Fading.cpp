@@ -505,7 +505,10 @@ unsigned int Fading::prepareFading()
         duration = t * 1000u / scale;
     }
     if (duration == 0) {
-        return m_Active ? stopFading() : 0;
+        if (m_Active) {
+            (void)stopFading();
+        }
+        return 0;
     }
     DeviceControl::IFacade* mixing = searchFacade("Mixing");
     if (mixing != nullptr) {
@@ -642,6 +645,12 @@ unsigned int Fading::announceFadingLevel()
         return 0x80000003u;
     }
     const unsigned int zeros[3] = {0, 0, 0};
+    // The block carries the node's "On" too, which only the recall hooks and
+    // a fade's end set in ConsoleStatus: it goes with the value it has there.
+    JVariant on;
+    if (!failed(status->getPrm(&on, nullptr, nullptr, "Fading/On", 10, zeros, 2, 0))) {
+        (void)fading->setPrm(on, nullptr, "Fading/On", 10, zeros, 2, 0, 0, 0, nullptr);
+    }
     unsigned int size = 0;
     if (!failed(fading->exportDataFast(m_ExportBuffer, &size, m_ExportSize, nullptr, m_FadingNode, zeros,
                                        m_FadingDepth, 1, 0, 0, 1, nullptr))) {

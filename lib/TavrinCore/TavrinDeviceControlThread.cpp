@@ -135,7 +135,7 @@ bool isDirectory(const std::string& path)
     return fsw_getAttribute(&attributes, path.c_str()) == 0 && (attributes & 0x80u) != 0;
 }
 
-// A save refused because the memory backup it carries could not be
+// A save or load refused because the current memory could not first be
 // written: told as an access error of the file.
 const unsigned int kMemoryNotWritten = 0x80000004u;
 
@@ -1324,6 +1324,12 @@ bool hasKey(const TMS::AbstractMessage& message, const char* key)
     return message.arguments().find(key) != message.arguments().end();
 }
 
+// The folder of a project save or load: the message's, else the list's.
+std::string projectFolder(const TMS::AbstractMessage& message, const MMSFUNC::ExclusiveFileList* list)
+{
+    return hasKey(message, "Path") ? textKey(message, "Path") : list != nullptr ? list->currentDir() : std::string();
+}
+
 TMS::AbstractMessage userMessage(const char* command)
 {
     TMS::AbstractMessage message;
@@ -1504,9 +1510,7 @@ unsigned int TavrinDeviceControlThread::commandSaveProject(const TMS::AbstractMe
     // the GUI waiting for it is not left waiting.
     unsigned int saved = kFailed;
     SaveEndWatch watch(*this);
-    const std::string folder = hasKey(message, "Path") ? textKey(message, "Path")
-                               : list != nullptr       ? list->currentDir()
-                                                       : std::string();
+    const std::string folder = projectFolder(message, list);
     if (list != nullptr) {
         result = m_currentBackup.backupMMS() | m_currentListBackup.backupMMS();
         volatile bool* abort = TavrinFileListFacade::getSaveLoadAbortFlag();
@@ -1560,18 +1564,28 @@ unsigned int TavrinDeviceControlThread::commandLoadProject(const TMS::AbstractMe
     MMSFUNC::LoadItemSelector selector(message);
     MMSFUNC::LoadItemSelector* filter = selector.isValid() ? &selector : nullptr;
     volatile bool* abort = TavrinFileListFacade::getSaveLoadAbortFlag();
-    if (MMSFUNC::ExclusiveFileList* list = TavrinFileListFacade::fileList()) {
-        const std::string name = textKey(message, "FileName");
+    MMSFUNC::ExclusiveFileList* fileList = TavrinFileListFacade::fileList();
+    const std::string name = textKey(message, "FileName");
+    unsigned int loaded = kFailed;
+    if (failed(result)) {
+        // The changes since the last backup live only in the console: a
+        // disk that cannot take them loads nothing, and they stay marked to
+        // be written.
+        loaded = kMemoryNotWritten;
+        const std::string path = projectFolder(message, fileList) + "/" + name;
+        (void)onMBDFErrorOccurred(PROGRESS_READ, path.c_str(), loaded);
+    } else if (fileList != nullptr) {
         if (hasKey(message, "Path")) {
-            result |= list->load(textKey(message, "Path").c_str(), name.c_str(), abort, filter, this, 0);
+            loaded = fileList->load(textKey(message, "Path").c_str(), name.c_str(), abort, filter, this, 0);
         } else {
-            result |= list->load(list->item(name.c_str()), abort, filter, this, 0);
+            loaded = fileList->load(fileList->item(name.c_str()), abort, filter, this, 0);
         }
-    } else {
-        result |= kFailed;
     }
+    result |= loaded;
     (void)refreshRecallSafeCache();
-    if (filter == nullptr) {
+    // Only a load that took place is read back: after a failed one the
+    // memory last written is no newer than what the console holds.
+    if (filter == nullptr && !failed(loaded)) {
         result |= m_currentBackup.restoreMMS() | m_currentListBackup.restoreMMS();
     }
     for (unsigned int event : {EVENT_RECALLED, EVENT_PROJECT, EVENT_USER_LEVEL}) {

@@ -3,6 +3,8 @@
 // scene banks, project save and load through the show-file list.
 #include "DeviceControlTestSupport.h"
 
+#include "MMSFunc/config/mmsf_SelectedItemLoaderForZQ.h"
+#include "MMSFunc/mmsf_ExclusiveFileList.h"
 #include "MMSFunc/mmsf_ISceneList.h"
 #include "MMSFunc/mmsf_ListItemHandle.h"
 #include "MMSFunc/mmsf_ILibraryList.h"
@@ -11,12 +13,14 @@
 #include "WMSG/WarningManager.h"
 #include "WMSG/WarningMessageTableStatic.h"
 #include "zqtest/FileSizeLimit.h"
+#include "zqtest/SteppedClock.h"
 
 #include <chrono>
 #include <cstring>
 #include <future>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -550,6 +554,112 @@ TEST_F(Commands, ASaveOnAFullDiskFailsWithAMessageAndKeepsTheShow)
     expectOneEnd(1, folder.storage + "/other.zqf", false);
     write(core, 3, "MixerConfiguration/Mode", 0);
     EXPECT_EQ(1u, load("other.zqf"));
+    core.stop();
+}
+
+// The disk fills before a load can first write the current memory, at
+// every stage of that backup: the load, whole or of selected items, loads
+// nothing and ends with one message, and every change since the last
+// backup stays in the console, still marked to be written. With room, a
+// load that fails keeps the state it started from, and a load works.
+TEST_F(Commands, ALoadOnAFullDiskLoadsNothingAndKeepsTheChanges)
+{
+    zqtest::SteppedClock clock;  // no backup timer writes behind the test's back
+    RecordedReports recorded;
+    RaisedMessages raised;
+    RunningCore core;
+    ASSERT_EQ(1u, core.mmsState());
+    const auto set = [&](unsigned int mode, unsigned int faderOn) {
+        write(core, 3, "MixerConfiguration/Mode", mode);
+        write(core, 0, "InputChannel/Fader/On", faderOn);
+    };
+    const auto state = [&] {
+        return std::make_pair(read(core, 3, "MixerConfiguration/Mode"), read(core, 0, "InputChannel/Fader/On"));
+    };
+    // By folder, from the list, or by folder with every item selected.
+    enum Way { FOLDER, LIST, SELECTED };
+    const char* const wayNames[] = {"by folder", "from the list", "selected"};
+    const auto load = [&](const char* name, Way way) {
+        TMS::AbstractMessage message =
+            way == LIST ? RunningCore::message({{"CommandName", "LoadProject"}, {"FileName", name}})
+                        : RunningCore::message({{"CommandName", "LoadProject"},
+                                                {"Path", folder.storage.c_str()},
+                                                {"FileName", name}});
+        if (way == SELECTED) {
+            MMSFUNC::LoadItemSelectorForZQ selector;
+            EXPECT_EQ(0u, selector.setSelector(MMSFUNC::LoadItemSelectorForZQ::ITEM_ALL, true));
+            EXPECT_EQ(0u, selector.setOverwriteProtectedItems(true));
+            EXPECT_EQ(0u, selector.toMessage(message));
+        }
+        core.command(message);
+        core.barrier();
+    };
+    set(0, 0);
+    core.command(RunningCore::message({{"CommandName", "SaveProject"}, {"Path", folder.storage.c_str()},
+                                       {"FileNameWithoutExtention", "show"}}));
+    core.barrier();
+    const std::string show = folder.storage + "/show.zqf";
+    expectOneEnd(1, show, false);
+    EXPECT_EQ((std::vector<std::string>{"WMID_FILE_SAVE_FINISH"}), raised.take());
+    // The list's next check finds the show.
+    clock.advance(1000);
+    ASSERT_TRUE(waitUntil([] { return TAVRIN::TavrinFileListFacade::fileList()->item("show.zqf").isValid(); }));
+    const std::string backup = folder.user + "/Current/CurrentBackupFile.bup";
+    std::string memory;
+    ASSERT_TRUE(readFile(backup, memory));
+
+    // Changed after the last backup: on a full disk no load may lose it.
+    set(1, 1);
+    ASSERT_TRUE(waitUntil([&] { return core.control.currentBackup().isDirty(); }));
+    for (rlim_t room : zqtest::roomsShortOf(memory.size())) {
+        SCOPED_TRACE(room);
+        for (Way way : {FOLDER, LIST, SELECTED}) {
+            SCOPED_TRACE(wayNames[way]);
+            for (const char* name : {"show.zqf", "missing.zqf"}) {
+                SCOPED_TRACE(name);
+                std::string now;
+                {
+                    zqtest::FileSizeLimit full(room);
+                    ASSERT_TRUE(full.ok());
+                    load(name, way);
+                    EXPECT_TRUE(readFile(backup, now));
+                    EXPECT_TRUE(now == memory);
+                }
+                EXPECT_EQ(std::make_pair(1u, 1u), state());
+                EXPECT_TRUE(core.control.currentBackup().isDirty());
+                expectOneEnd(0, folder.storage + "/" + name, true);
+                EXPECT_EQ((std::vector<std::string>{"WMID_FILE_ACCESS_ERROR"}), raised.take());
+            }
+        }
+    }
+
+    // With room a failed load goes back to nothing older than its start.
+    writeFile(folder.storage + "/broken.zqf", "not a show");
+    const struct {
+        const char* name;
+        Way way;
+        const char* message;
+    } failing[] = {{"missing.zqf", FOLDER, "WMID_FILE_ACCESS_ERROR"},
+                   {"broken.zqf", FOLDER, "WMID_FILE_FORMAT_ERROR"},
+                   {"broken.zqf", SELECTED, "WMID_FILE_FORMAT_ERROR"}};
+    for (const auto& row : failing) {
+        SCOPED_TRACE(row.name);
+        SCOPED_TRACE(wayNames[row.way]);
+        set(1, 0);
+        load(row.name, row.way);
+        EXPECT_EQ(std::make_pair(1u, 0u), state());
+        expectOneEnd(0, folder.storage + "/" + row.name, true);
+        EXPECT_EQ((std::vector<std::string>{row.message}), raised.take());
+    }
+
+    for (Way way : {FOLDER, LIST, SELECTED}) {
+        SCOPED_TRACE(wayNames[way]);
+        set(1, 1);
+        load("show.zqf", way);
+        EXPECT_EQ(std::make_pair(0u, 0u), state());
+        expectOneEnd(0, show, false);
+        EXPECT_EQ((std::vector<std::string>{"WMID_FILE_LOAD_FINISH"}), raised.take());
+    }
     core.stop();
 }
 

@@ -202,6 +202,89 @@ TEST_F(SceneFade, FinishAtOnceAndUserMovesLeaveTheFade)
     EXPECT_EQ(0u, console.get("ConsoleStatus", "Fading/On", {}).toUInt32());
 }
 
+// 150 ms into a fade, after its first copy to the displays, a second
+// recall: the channel still fading keeps the level the fade has reached,
+// on its displays and as the start of its new fade; the others show their
+// own levels.
+TEST_F(SceneFade, ASecondRecallDuringAFadeKeepsTheLevelTheFadeReached)
+{
+    recallWithFade();
+    Fading engine;
+    registerAll(engine);
+    ASSERT_EQ(0u, engine.prepareFading());
+    ASSERT_EQ(0u, engine.startFading());
+    g_Now += 150;
+    EXPECT_EQ(1u, engine.onTimer(30));
+    const int reached = -1900;  // position 423 + 400 x 150 / 3000 = 443
+    ASSERT_EQ(reached, get("ConsoleStatus", "Fading/InputChannel/Level", 0));
+    EXPECT_EQ(1u, console.get("ConsoleStatus", "Fading/On", {}).toUInt32());
+
+    ASSERT_EQ(0u, Fading::preRecallOperation(field("Mixing"), field("ConsoleStatus"), field("Fading")));
+    EXPECT_EQ(reached, get("ConsoleStatus", "Fading/InputChannel/Level", 0));
+    EXPECT_EQ(-1000, get("ConsoleStatus", "Fading/InputChannel/Level", 1));
+    EXPECT_EQ(-500, get("ConsoleStatus", "Fading/InputChannel/Level", 2));
+    // The new scene takes input 1 on to -10 dB.
+    setLevel("InputChannel/Fader/Level", 0, -1000);
+    ASSERT_EQ(0u, Fading::postRecallOperation(field("Mixing"), field("ConsoleStatus"), field("Fading"),
+                                              field("SceneInfo")));
+    EXPECT_EQ(reached, get("Fading", "Fading/InputChannel/Level", 0));
+    EXPECT_EQ(-1000, get("Fading", "Fading/InputChannel/Target", 0));
+    EXPECT_EQ(reached, get("ConsoleStatus", "Fading/InputChannel/Level", 0));
+    ASSERT_EQ(0u, engine.prepareFading());
+    ASSERT_EQ(0u, engine.startFading());
+    short* start = nullptr;
+    short* target = nullptr;
+    ASSERT_EQ(0u, engine.getArrays(0, nullptr, &start, &target, nullptr));
+    EXPECT_EQ(443, start[0]);
+    EXPECT_EQ(623, target[0]);
+
+    g_Now += 3000;
+    EXPECT_EQ(1u, engine.onTimer(30));
+    EXPECT_FALSE(engine.isActive());
+    EXPECT_EQ(-1000, get("ConsoleStatus", "Fading/InputChannel/Level", 0));
+    EXPECT_EQ(0u, console.get("ConsoleStatus", "Fading/On", {}).toUInt32());
+}
+
+// A recall without a fade while one runs, by a scene whose fade is off or
+// whose fade time is 0: the preparation answers 0 and the fade ends on its
+// targets, nothing left marked.
+TEST_F(SceneFade, AFadeLessRecallDuringAFadeStopsItOnItsTargets)
+{
+    const struct {
+        const char* address;
+        JVariant off;
+    } scenes[] = {{"Fading/On", JVariant(static_cast<unsigned char>(0))}, {"Fading/FadeTime", JVariant(0u)}};
+    Fading engine;
+    registerAll(engine);
+    for (const auto& scene : scenes) {
+        SCOPED_TRACE(scene.address);
+        (void)console.set("SceneInfo", "Fading/On", {}, JVariant(static_cast<unsigned char>(1)));
+        (void)console.set("SceneInfo", "Fading/FadeTime", {}, JVariant(30u));
+        recallWithFade();
+        ASSERT_EQ(0u, engine.prepareFading());
+        ASSERT_EQ(0u, engine.startFading());
+        g_Now += 150;
+        ASSERT_EQ(1u, engine.onTimer(30));
+
+        (void)console.set("SceneInfo", scene.address, {}, scene.off);
+        ASSERT_EQ(0u, Fading::preRecallOperation(field("Mixing"), field("ConsoleStatus"), field("Fading")));
+        setLevel("InputChannel/Fader/Level", 0, -700);
+        ASSERT_EQ(0u, Fading::postRecallOperation(field("Mixing"), field("ConsoleStatus"), field("Fading"),
+                                                  field("SceneInfo")));
+        EXPECT_EQ(0u, engine.prepareFading());
+        EXPECT_FALSE(engine.isActive());
+        EXPECT_FALSE(engine.isPrepared());
+        EXPECT_EQ(0, get("Fading", "Fading/InputChannel/Level", 0));
+        EXPECT_EQ(0, get("ConsoleStatus", "Fading/InputChannel/Level", 0));
+        for (const char* root : {"Fading", "ConsoleStatus"}) {
+            EXPECT_EQ(0, get(root, "Fading/InputChannel/On", 0)) << root;
+        }
+        EXPECT_EQ(0u, console.get("ConsoleStatus", "Fading/On", {}).toUInt32());
+        g_Now += 3000;
+        EXPECT_EQ(0u, engine.onTimer(30));
+    }
+}
+
 TEST_F(SceneFade, FacadeRegistry)
 {
     Fading engine;

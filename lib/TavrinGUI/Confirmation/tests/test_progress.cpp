@@ -1,7 +1,8 @@
 // The save/load progress on the console: the hub's progress notifications
 // move its bar, the end shows " Done." for a second, an aborted, failed or
 // refused operation closes it, and a real project save on the device-control
-// thread drives it to the end, or ends it with its error on a full disk.
+// thread drives it to the end, or ends it with its error on a full disk, as
+// a load there does.
 #include "ConfirmationTestSupport.h"
 #include "OperationTestSupport.h"
 
@@ -43,6 +44,22 @@ protected:
     {
         (void)c.hub.notifySaveLoadStatus(1, current, maximum, "show.zqf", "Writing", stopped, result);
         QCoreApplication::processEvents();
+    }
+    // The end of a save or load on a full disk: the progress gone without
+    // " Done.", and the file's access error told once, in front until the
+    // user closes it.
+    void expectTheAccessErrorInsteadOfDone(const QPointer<View_ConfirmProgressBarSaveLoad>& shownView)
+    {
+        EXPECT_TRUE(shownView.isNull() || !shownView->message().endsWith(QStringLiteral(" Done.")));
+        c.settle();
+        EXPECT_EQ(QStringList{QStringLiteral("WMID_FILE_ACCESS_ERROR")}, c.warnings.ids);
+        ASSERT_TRUE(waitFor([&] { return c.current("LayerConfirmation") == QStringLiteral("View_ConfirmWarning"); }));
+        auto* warning = confirmtest::shown<TAVRIN::View_AbstractConfirmation>("View_ConfirmWarning");
+        ASSERT_NE(nullptr, warning);
+        EXPECT_EQ(QStringLiteral("Couldn't Access File."), warning->message());
+        c.close("LayerConfirmation");
+        EXPECT_TRUE(closedOn("LayerConfirmation"));
+        EXPECT_TRUE(waitFor([&] { return !WMSG::WarningManager::getInstance()->hasMessage(); }));
     }
     unsigned int position() { return view()->progressBar()->position(); }
     unsigned int resolution() { return view()->progressBar()->resolution(); }
@@ -215,16 +232,41 @@ TEST_F(Progress, ASaveOnAFullDiskEndsWithItsErrorInsteadOfDone)
             return c.current("LayerConfirmation") != QStringLiteral("View_ConfirmProgressBarSaveLoad");
         }));
     }
-    EXPECT_TRUE(shownView.isNull() || !shownView->message().endsWith(QStringLiteral(" Done.")));
-    c.settle();
-    EXPECT_EQ(QStringList{QStringLiteral("WMID_FILE_ACCESS_ERROR")}, c.warnings.ids);
+    expectTheAccessErrorInsteadOfDone(shownView);
     EXPECT_FALSE(QFileInfo(folder + QStringLiteral("/Full.zqf")).exists());
-    // The error stays in front until the user closes it.
-    ASSERT_TRUE(waitFor([&] { return c.current("LayerConfirmation") == QStringLiteral("View_ConfirmWarning"); }));
-    auto* warning = shown<TAVRIN::View_AbstractConfirmation>("View_ConfirmWarning");
-    ASSERT_NE(nullptr, warning);
-    EXPECT_EQ(QStringLiteral("Couldn't Access File."), warning->message());
-    c.close("LayerConfirmation");
-    EXPECT_TRUE(closedOn("LayerConfirmation"));
-    EXPECT_TRUE(waitFor([&] { return !WMSG::WarningManager::getInstance()->hasMessage(); }));
+}
+
+// The disk fills before a load can first write the current memory: the
+// progress closes without " Done.", the user is told once that the file
+// could not be reached, and the setting changed just before stays.
+TEST_F(Progress, ALoadOnAFullDiskEndsWithItsErrorAndKeepsTheChanges)
+{
+    (void)optest::opConsole();  // with the pop-up of warnings
+    const QString folder = QString::fromStdString(c.folder.storage);
+    const QString mode = QStringLiteral("/Setup/MixerConfiguration:0/Mode:0");
+    const JVariant before = c.get(mode);
+    ASSERT_EQ(0u, c.set(mode, JVariant(0u)));
+    ASSERT_TRUE(openSaving());
+    ASSERT_EQ(0u, TAVRIN::TavrinFileListFacade::saveProjectFile(folder.toUtf8().constData(), "Kept", nullptr,
+                                                                nullptr));
+    ASSERT_TRUE(waitFor([&] { return c.current("LayerConfirmation").isEmpty(); }));
+    ASSERT_TRUE(closedOn("LayerConfirmation"));
+    ASSERT_TRUE(waitFor([&] { return !WMSG::WarningManager::getInstance()->hasMessage(); }));
+    const qint64 memory = QFileInfo(QString::fromStdString(c.folder.user + "/Current/CurrentBackupFile.bup")).size();
+    ASSERT_GT(memory, 0);
+    ASSERT_EQ(0u, c.set(mode, JVariant(1u)));
+    ASSERT_TRUE(openConfirmation("View_ConfirmProgressBarSaveLoad", opts({{"_Message", QStringLiteral("Loading...")}})));
+    QPointer<View_ConfirmProgressBarSaveLoad> shownView(view());
+    c.warnings.clear();
+    {
+        zqtest::FileSizeLimit full(static_cast<rlim_t>(memory / 2));
+        ASSERT_TRUE(full.ok());
+        ASSERT_EQ(0u, TAVRIN::TavrinFileListFacade::loadProjectFile(folder.toUtf8().constData(), "Kept.zqf", nullptr));
+        EXPECT_TRUE(waitFor([&] {
+            return c.current("LayerConfirmation") != QStringLiteral("View_ConfirmProgressBarSaveLoad");
+        }));
+    }
+    expectTheAccessErrorInsteadOfDone(shownView);
+    EXPECT_EQ(1u, c.get(mode).toUInt32());
+    EXPECT_EQ(0u, c.set(mode, before));
 }
