@@ -235,9 +235,48 @@ TEST_F(SceneConfirmation, RecallSelectsTheSceneAndAFailedOneIsReported)
                                                             {"_Number", QStringLiteral("A04")}})));
     tap(button("OKButton"));
     c.settle();
-    // The recall runs on the device-control thread, which tells its failure.
     EXPECT_EQ(QStringList{"WMID_CANNOT_RECALL"}, c.warnings.ids);
     EXPECT_EQ(QStringList{"Cannot Recall!"}, c.warnings.texts);
+    EXPECT_EQ(QStringLiteral("A03"), selected());
+}
+
+// The scene deleted (from the other bank page, or over the link) while its
+// recall is being confirmed: OK recalls nothing, says so once, and the
+// selection stays where it was instead of moving to the emptied slot.
+TEST_F(SceneConfirmation, ASceneDeletedUnderItsRecallIsNotRecalledNorSelected)
+{
+    const char* const level = "/Mixing/InputChannel:0/Fader:0/Level:0";
+    const struct {
+        bool deleted;
+        int level;
+        const char* selected;
+        const char* warning;
+    } cases[] = {{false, -1000, "A12", "WMID_RECALLED_SCENE"}, {true, -2000, "A00", "WMID_CANNOT_RECALL"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.deleted ? "deleted" : "kept");
+        ASSERT_EQ(0u, c.set(kSelected, JVariant("A00", 8)));
+        ASSERT_EQ(0u, c.set(level, JVariant(-1000)));
+        c.settle();
+        ASSERT_EQ(0u, SceneItemCacheList::store(SceneItemCacheList::BANK_A, "A12", "Twelve", ""));
+        ASSERT_EQ(0u, c.set(level, JVariant(-2000)));
+        const MMSFUNC::ListItemHandle handle = SceneItemCacheList::getHandle(JVariant("A12", 8));
+        ASSERT_TRUE(handle.isValid());
+        ASSERT_TRUE(openConfirmation("View_ConfirmScene", opts({{"_Mode", QStringLiteral("recall")},
+                                                                {"_Bank", 0},
+                                                                {"_Number", QStringLiteral("A12")},
+                                                                {"_Handle", QVariant::fromValue(handle)}})));
+        if (k.deleted) {
+            ASSERT_EQ(0u, SceneItemCacheList::remove(SceneItemCacheList::BANK_A, handle));
+        }
+        c.settle();
+        c.warnings.clear();
+        tap(button("OKButton"));
+        c.settle();
+        EXPECT_EQ(QStringList{k.warning}, c.warnings.ids);
+        EXPECT_EQ(k.level, c.get(level).toInt32());
+        EXPECT_EQ(QString::fromLatin1(k.selected), selected());
+        EXPECT_TRUE(closedOn("LayerConfirmation"));
+    }
 }
 
 TEST_F(SceneConfirmation, DeleteShowsTheTitleAndRemovesTheScene)
