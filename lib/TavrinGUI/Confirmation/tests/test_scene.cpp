@@ -98,6 +98,14 @@ protected:
         ASSERT_TRUE(c.open("View_KeyboardScene"));
         ASSERT_TRUE(openConfirmation("View_ConfirmScene", options));
     }
+    // Opens the recall confirmation of a scene of bank A.
+    bool openRecall(const char* number, const MMSFUNC::ListItemHandle& handle)
+    {
+        return openConfirmation("View_ConfirmScene", opts({{"_Mode", QStringLiteral("recall")},
+                                                           {"_Bank", 0},
+                                                           {"_Number", QString::fromLatin1(number)},
+                                                           {"_Handle", QVariant::fromValue(handle)}}));
+    }
     QString selected() { return QString::fromUtf8(c.get(kSelected).toString()); }
     Console& c = console();
 };
@@ -218,10 +226,7 @@ TEST_F(SceneConfirmation, RecallSelectsTheSceneAndAFailedOneIsReported)
     ASSERT_EQ(0u, SceneItemCacheList::store(SceneItemCacheList::BANK_A, "A03", "Act two", ""));
     const MMSFUNC::ListItemHandle handle = SceneItemCacheList::getHandle(JVariant("A03", 8));
     ASSERT_TRUE(handle.isValid());
-    ASSERT_TRUE(openConfirmation("View_ConfirmScene", opts({{"_Mode", QStringLiteral("recall")},
-                                                            {"_Bank", 0},
-                                                            {"_Number", QStringLiteral("A03")},
-                                                            {"_Handle", QVariant::fromValue(handle)}})));
+    ASSERT_TRUE(openRecall("A03", handle));
     EXPECT_EQ(QStringLiteral("Recall Scene #A03?"), view()->message());
     tap(button("OKButton"));
     c.settle();
@@ -261,10 +266,7 @@ TEST_F(SceneConfirmation, ASceneDeletedUnderItsRecallIsNotRecalledNorSelected)
         ASSERT_EQ(0u, c.set(level, JVariant(-2000)));
         const MMSFUNC::ListItemHandle handle = SceneItemCacheList::getHandle(JVariant("A12", 8));
         ASSERT_TRUE(handle.isValid());
-        ASSERT_TRUE(openConfirmation("View_ConfirmScene", opts({{"_Mode", QStringLiteral("recall")},
-                                                                {"_Bank", 0},
-                                                                {"_Number", QStringLiteral("A12")},
-                                                                {"_Handle", QVariant::fromValue(handle)}})));
+        ASSERT_TRUE(openRecall("A12", handle));
         if (k.deleted) {
             ASSERT_EQ(0u, SceneItemCacheList::remove(SceneItemCacheList::BANK_A, handle));
         }
