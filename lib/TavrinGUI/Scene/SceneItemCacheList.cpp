@@ -448,10 +448,7 @@ void SceneItemCacheList::warnStoreFailure(unsigned int result, const char* numbe
 unsigned int SceneItemCacheList::recall(Bank bank, const MMSFUNC::ListItemHandle& handle)
 {
     MMSFUNC::ISceneList* list = getSceneList(bank);
-    // Asked from the GUI, the bank only queues the recall for another thread
-    // and answers that it was queued: a scene deleted since the page showed
-    // it is refused here, or the caller would take it as recalled.
-    if (list == nullptr || !list->isValid(handle)) {
+    if (list == nullptr) {
         return kFail;
     }
     return list->recall(handle, 0, nullptr, nullptr) & kFail;

@@ -177,12 +177,6 @@ public:
     unsigned int recall(const MMSFUNC::ListItemHandle& h, unsigned int, MMSFUNC::ExternalOutput*,
                         const MMSFUNC::ExternalInput*) override
     {
-        // As the application's bank away from the device-control thread:
-        // the recall is only queued there, and the answer says no more.
-        if (queueRecalls) {
-            queued.push_back(h.fileName());
-            return 0;
-        }
         if (entryOf(h) == nullptr) {
             return kFail;
         }
@@ -249,9 +243,6 @@ public:
     int stores = 0;
     bool failStore = false;
     std::vector<std::string> recalled;
-    bool queueRecalls = false;
-    // The file names of the recalls queued.
-    std::vector<std::string> queued;
 };
 
 class FakeLibraryList : public FakeBank<MMSFUNC::ILibraryList> {

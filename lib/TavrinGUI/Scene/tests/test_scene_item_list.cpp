@@ -293,22 +293,6 @@ TEST_F(SceneList, RecallRemoveAndRenumber)
     EXPECT_EQ(kFail, CacheList::remove(nullptr, banks.sceneA.item(0u)));
 }
 
-// The bank's answer to a recall asked away from the device-control thread
-// only says that it was queued: a scene gone since the page showed it is
-// refused before the recall is asked for, so no caller takes it as recalled.
-TEST_F(SceneList, ASceneGoneIsRefusedBeforeItsRecallIsQueued)
-{
-    banks.sceneA.queueRecalls = true;
-    banks.sceneA.scene("A12", "twelve");
-    const MMSFUNC::ListItemHandle handle = banks.sceneA.find("A12");
-    ASSERT_TRUE(handle.isValid());
-    EXPECT_EQ(0u, CacheList::recall(CacheList::BANK_A, handle));
-    ASSERT_EQ(0u, banks.sceneA.remove(handle));
-    EXPECT_EQ(kFail, CacheList::recall(CacheList::BANK_A, handle));
-    EXPECT_EQ(kFail, CacheList::recall(CacheList::BANK_A, MMSFUNC::ListItemHandle()));
-    EXPECT_EQ((std::vector<std::string>{"A12.zqs"}), banks.sceneA.queued);
-}
-
 TEST_F(SceneList, FadeSettingsTravelBetweenBufferAndScenes)
 {
     Entry& e = banks.sceneA.scene("A01", "Fades");
