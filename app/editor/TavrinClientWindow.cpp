@@ -334,11 +334,17 @@ uint32_t TavrinClientWindow::restorePreGeometory()
     return 0;
 }
 
+bool TavrinClientWindow::projectFileExists()
+{
+    // Asked of the disk each time: the show's folder may have gone (a drive
+    // taken out) since the answer was last cached.
+    m_CurrentProjectFile.refresh();
+    return m_CurrentProjectFile.exists() && m_CurrentProjectFile.isFile();
+}
+
 uint32_t TavrinClientWindow::updateWindowTitle()
 {
-    const QString name =
-        m_CurrentProjectFile.exists() && m_CurrentProjectFile.isFile() ? m_CurrentProjectFile.completeBaseName()
-                                                                       : QStringLiteral("Untitled");
+    const QString name = projectFileExists() ? m_CurrentProjectFile.completeBaseName() : QStringLiteral("Untitled");
     const QString model = QString::fromStdString(TavrinProductInfo::getInstance().productName(0));
     setWindowTitle(QStringLiteral("%0 - %1 - %2").arg(name).arg(model).arg(QCoreApplication::applicationName()));
     return 0;
@@ -1202,11 +1208,13 @@ void TavrinClientWindow::onMenuFileLoad()
 void TavrinClientWindow::onMenuFileSave()
 {
     m_PendingConfirmation = CONFIRM_NONE;
-    if (m_CurrentProjectFile.exists() && m_CurrentProjectFile.isFile()) {
+    if (projectFileExists()) {
         (void)saveZQF(m_CurrentProjectFile.absoluteFilePath(), m_CurrentProjectFile.fileName());
-    } else {
-        onMenuFileSaveAs();
+        return;
     }
+    // A show whose file has gone is named no longer.
+    (void)updateWindowTitle();
+    onMenuFileSaveAs();
 }
 
 void TavrinClientWindow::onMenuFileSaveAs()

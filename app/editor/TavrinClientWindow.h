@@ -214,6 +214,8 @@ protected:
 
 private:
     QString askProjectFile(bool save, const QString& caption);
+    // Whether the current project file is there now, asked of the disk.
+    bool projectFileExists();
     TavrinClientGUI* clientGUI() const;
     int screenNumber() const;
     void watchScreens();

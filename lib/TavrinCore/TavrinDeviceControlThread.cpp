@@ -1142,32 +1142,13 @@ unsigned int TavrinDeviceControlThread::onSceneListOperated(MMSFUNC::ISceneList*
             sendNotice("SCPServer", "Recall", "Start", factor, number);
         }
         break;
-    case MMSFUNC::LIBRARY_ACTION_RECALL_END: {
-        (void)incrementRecallCount(factor);
-        (void)setRecallStatus(2);
-        if (!isOnlineClient()) {
-            JVariant last;
-            (void)m_watched[ADDR_LAST_SCENE].getValue(last);
-            const bool differs = !sameSceneNumber(textOf(last), number);
-            // Marked before the write: the change pass skips only this number,
-            // and nothing when the write changed nothing.
-            m_lastSceneOfRecall = differs && !isClient() ? number : std::string();
-            if ((m_watched[ADDR_LAST_SCENE].setValueStr(number.c_str()) & kFailed) != 0) {
-                m_lastSceneOfRecall.clear();
-            }
-            (void)WMSG::requestWarningMessage("WMID_RECALLED_SCENE", JVariant(number.c_str(), 64));
+    case MMSFUNC::LIBRARY_ACTION_RECALL_END:
+        if (m_ownRecallRunning) {
+            m_ownRecallEnded = true;
+        } else {
+            onSceneRecalled(*list, item, factor);
         }
-        // Before the notices: whoever hears of the end reads the scene
-        // unmodified.
-        (void)resetEditFlag();
-        if (!isClient()) {
-            // Every recall that started ends with its own notice and factor.
-            sendNotice("Sync", "Recall", "End", factor, number);
-            sendNotice("SCPServer", "Recall", "End", factor, number);
-        }
-        (void)sendMemoryEvent(EVENT_RECALLED);
         break;
-    }
     case MMSFUNC::LIBRARY_ACTION_STORE_BEGIN:
         if (!isClient()) {
             sendNotice("Sync", "Store", "Start", factor, number);
@@ -1196,6 +1177,35 @@ unsigned int TavrinDeviceControlThread::onSceneListOperated(MMSFUNC::ISceneList*
         break;
     }
     return 0;
+}
+
+void TavrinDeviceControlThread::onSceneRecalled(MMSFUNC::ISceneList& list, const MMSFUNC::ListItemHandle& item,
+                                                unsigned int factor)
+{
+    const std::string number = list.numberString(item);
+    (void)incrementRecallCount(factor);
+    (void)setRecallStatus(2);
+    if (!isOnlineClient()) {
+        JVariant last;
+        (void)m_watched[ADDR_LAST_SCENE].getValue(last);
+        const bool differs = !sameSceneNumber(textOf(last), number);
+        // Marked before the write: the change pass skips only this number,
+        // and nothing when the write changed nothing.
+        m_lastSceneOfRecall = differs && !isClient() ? number : std::string();
+        if ((m_watched[ADDR_LAST_SCENE].setValueStr(number.c_str()) & kFailed) != 0) {
+            m_lastSceneOfRecall.clear();
+        }
+        (void)WMSG::requestWarningMessage("WMID_RECALLED_SCENE", JVariant(number.c_str(), 64));
+    }
+    // Before the notices: whoever hears of the end reads the scene
+    // unmodified.
+    (void)resetEditFlag();
+    if (!isClient()) {
+        // Every recall that started ends with its own notice and factor.
+        sendNotice("Sync", "Recall", "End", factor, number);
+        sendNotice("SCPServer", "Recall", "End", factor, number);
+    }
+    (void)sendMemoryEvent(EVENT_RECALLED);
 }
 
 unsigned int TavrinDeviceControlThread::onLibraryListOperated(MMSFUNC::ILibraryList* list,
@@ -1677,10 +1687,7 @@ unsigned int TavrinDeviceControlThread::commandScene(const TMS::AbstractMessage&
         (void)handle.set(numberKey(message, "ListIndex"), textKey(message, "FileName"));
         if (status == "Do") {
             (void)setRecallStatus(1);
-            result = list->recall(handle, factor, nullptr, nullptr);
-            if (failed(result)) {
-                (void)WMSG::requestWarningMessage("WMID_CANNOT_RECALL");
-            }
+            result = recallScene(*list, handle, factor);
             (void)setRecallStatus(0);
         } else if (status == "Start") {
             result = onSceneListOperated(list, handle, MMSFUNC::LIBRARY_ACTION_RECALL_BEGIN, factor);
@@ -1700,6 +1707,29 @@ unsigned int TavrinDeviceControlThread::commandScene(const TMS::AbstractMessage&
                 result |= operation == "ListCompensation" ? each->compensateMMS() : each->clearGarbageFiles();
             }
         }
+    }
+    return result;
+}
+
+unsigned int TavrinDeviceControlThread::recallScene(MMSFUNC::ISceneList& list, const MMSFUNC::ListItemHandle& item,
+                                                    unsigned int factor)
+{
+    m_ownRecallRunning = true;
+    m_ownRecallEnded = false;
+    const unsigned int result = list.recall(item, factor, nullptr, nullptr);
+    m_ownRecallRunning = false;
+    if (!failed(result)) {
+        if (m_ownRecallEnded) {
+            onSceneRecalled(list, item, factor);
+        }
+        return result;
+    }
+    // Nothing took place: no last scene, no recalled message, no recall
+    // event for the views. Controllers that heard the start hear that the
+    // scene they had is still the current one.
+    (void)WMSG::requestWarningMessage("WMID_CANNOT_RECALL");
+    if (m_ownRecallEnded && !isClient()) {
+        (void)sendSceneRecallNotice();
     }
     return result;
 }

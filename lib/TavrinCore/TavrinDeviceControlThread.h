@@ -164,6 +164,10 @@ private:
     unsigned int commandSaveProject(const TMS::AbstractMessage& message);
     unsigned int commandLoadProject(const TMS::AbstractMessage& message);
     unsigned int commandScene(const TMS::AbstractMessage& message);
+    // Runs a scene recall here and announces its end only when it took place.
+    [[nodiscard]] unsigned int recallScene(MMSFUNC::ISceneList& list, const MMSFUNC::ListItemHandle& item,
+                                           unsigned int factor);
+    void onSceneRecalled(MMSFUNC::ISceneList& list, const MMSFUNC::ListItemHandle& item, unsigned int factor);
     unsigned int commandPrepareToSync(const TMS::AbstractMessage& message);
     unsigned int commandSynchronize(const TMS::AbstractMessage& message);
     unsigned int sendSceneRecallNotice();
@@ -196,6 +200,11 @@ private:
     // notice; the next change pass does not announce it again. Recalls and
     // passes both run on this thread.
     std::string m_lastSceneOfRecall;
+    // While this thread runs a recall of its own, the list's report of the
+    // recall's end is held until the recall's result is known: the list
+    // reports the end of a failed recall too.
+    bool m_ownRecallRunning = false;
+    bool m_ownRecallEnded = false;
     unsigned char m_sceneEdited;
     unsigned char m_sceneEditEndPending;
     unsigned char m_unloadableBackupNow;

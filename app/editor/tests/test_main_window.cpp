@@ -117,6 +117,64 @@ TEST_F(MainWindow, TitleNamesTheModelAndAfterASaveOfItsFileTheShow)
     EXPECT_EQ(QFileInfo(show.fileName()).absolutePath(), TAVRIN::TavrinEditorSetting::getInstance()->openProjectPathName());
 }
 
+// The show's folder gone (a drive taken out): File > Save asks for a name
+// as for a new show instead of saving to the missing path, and the title
+// names the show no longer.
+TEST_F(MainWindow, SaveAfterTheShowsFolderWentAwayAsksForANameAndTheTitleFollows)
+{
+    QTemporaryDir dir;
+    const QString drive = QFileInfo(dir.filePath("Drive")).absoluteFilePath();
+    ASSERT_TRUE(QDir().mkpath(drive));
+    const QString path = QDir(drive).filePath("Show 1.zqf");
+    QFile show(path);
+    ASSERT_TRUE(show.open(QIODevice::WriteOnly));
+    show.close();
+    ASSERT_EQ(0u, window->saveZQF(path, "Show 1.zqf"));
+    window->onSaveLoadFinished(1, path, 0);
+    ASSERT_EQ("Show 1 - ZQ8 - ZQ Editor", window->windowTitle());
+    ASSERT_EQ(1u, sent(editortest::threads().deviceControl, 1).size());
+    editortest::threads().deviceControl.clearMessages();
+
+    QAction* save = nullptr;
+    for (QAction* action : window->menuFile()->actions()) {
+        save = action->text() == "&Save" ? action : save;
+    }
+    ASSERT_NE(nullptr, save);
+    QStringList asked;
+    QString answer;
+    window->setProjectDialogs([](const QString&) { return 1; },
+                              [&](bool, const QString& caption, const QString&, const QString&) {
+                                  asked << caption;
+                                  return answer;
+                              });
+    // While the show is there, Save writes it again without asking.
+    save->trigger();
+    EXPECT_TRUE(asked.isEmpty());
+    auto messages = sent(editortest::threads().deviceControl, 1);
+    ASSERT_EQ(1u, messages.size());
+    EXPECT_EQ(drive.toStdString(), editortest::text(messages[0], "Path"));
+    editortest::threads().deviceControl.clearMessages();
+
+    ASSERT_TRUE(QDir(drive).removeRecursively());
+    // Cancelled: nothing is saved, and the title names no show.
+    save->trigger();
+    EXPECT_EQ(QStringList{"Save ZQF File"}, asked);
+    EXPECT_EQ("Untitled - ZQ8 - ZQ Editor", window->windowTitle());
+    // Another folder chosen: the show is saved there, and only there.
+    answer = dir.filePath("Show 2");
+    save->trigger();
+    EXPECT_EQ((QStringList{"Save ZQF File", "Save ZQF File"}), asked);
+    messages = sent(editortest::threads().deviceControl, 1);
+    ASSERT_EQ(1u, messages.size());
+    EXPECT_EQ(QFileInfo(dir.path()).absoluteFilePath().toStdString(), editortest::text(messages[0], "Path"));
+    EXPECT_EQ("Show 2", editortest::text(messages[0], "FileNameWithoutExtention"));
+    QFile written(dir.filePath("Show 2.zqf"));
+    ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+    written.close();
+    window->onSaveLoadFinished(1, QFileInfo(written.fileName()).absoluteFilePath(), 0);
+    EXPECT_EQ("Show 2 - ZQ8 - ZQ Editor", window->windowTitle());
+}
+
 TEST_F(MainWindow, CoursesAndLayersFollowTheTables)
 {
     EXPECT_EQ("EditorCourse", gui->viewCourse(0u).courseName());

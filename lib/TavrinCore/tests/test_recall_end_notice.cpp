@@ -10,6 +10,7 @@
 
 #include <cstring>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -21,27 +22,45 @@ namespace {
 
 const WMSG::WarningMessage kRecalledRows[] = {
     {"WMID_RECALLED_SCENE", 2, 2, 3, 3000, false, nullptr, "Recalled %1"},
+    {"WMID_CANNOT_RECALL", 2, 0, 3, 3000, false, nullptr, "Cannot Recall!"},
 };
 
 // Runs `onRecalled` on the raising thread when the recalled-scene message is
 // raised: after the recall wrote the last scene, before its own notices.
+// Keeps the ids of every message raised.
 class RecalledHook : public WMSG::IWarningMessageCallback {
 public:
     unsigned onSetMessage(const char* id, unsigned, unsigned, const char*) override
     {
+        {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            m_Raised.push_back(id != nullptr ? id : "");
+        }
         if (id != nullptr && std::strcmp(id, "WMID_RECALLED_SCENE") == 0 && onRecalled) {
             onRecalled();
         }
         return 0;
     }
+    // The ids raised since the last call.
+    std::vector<std::string> take()
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        std::vector<std::string> raised;
+        raised.swap(m_Raised);
+        return raised;
+    }
     std::function<void()> onRecalled;
+
+private:
+    std::mutex m_Mutex;
+    std::vector<std::string> m_Raised;
 };
 
 class RecallEndNotice : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(0u, table.initialize("ENG", kRecalledRows, 1));
+        ASSERT_EQ(0u, table.initialize("ENG", kRecalledRows, sizeof(kRecalledRows) / sizeof(kRecalledRows[0])));
         ASSERT_EQ(0u, WMSG::WarningManager::getInstance()->initialize(&table));
         ASSERT_EQ(0u, WMSG::WarningManager::getInstance()->registCallback(&hook));
     }
@@ -89,6 +108,26 @@ protected:
                                            {"Number", number},
                                            {"Title", number}}));
     }
+    // A01 and A02 stored, A02 the last scene, the ends told so far taken:
+    // the handle of A01.
+    static MMSFUNC::ListItemHandle storeA01AndA02(RunningCore& core)
+    {
+        store(core, "A01");
+        store(core, "A02");
+        core.barrier();
+        (void)recallEnds(core);
+        return TAVRIN::TavrinDeviceControlThread::sceneList(0)->find("A01");
+    }
+    static void recall(RunningCore& core, const MMSFUNC::ListItemHandle& handle, unsigned int factor)
+    {
+        core.command(RunningCore::message({{"CommandName", "Scene"},
+                                           {"Category", 0u},
+                                           {"Operation", "Recall"},
+                                           {"Status", "Do"},
+                                           {"Factor", factor},
+                                           {"ListIndex", handle.index()},
+                                           {"FileName", handle.fileName().c_str()}}));
+    }
 
     CoreFolder folder;
     WMSG::WarningMessageTableStatic table;
@@ -102,11 +141,7 @@ TEST_F(RecallEndNotice, ALastSceneWrittenOverDuringTheRecallIsStillTold)
     folder.writeSettings(folder.user, "FIRMWARE");
     RunningCore core(true);
     ASSERT_EQ(1u, core.mmsState());
-    store(core, "A01");
-    store(core, "A02");
-    core.barrier();
-    (void)recallEnds(core);
-    const MMSFUNC::ListItemHandle handle = TAVRIN::TavrinDeviceControlThread::sceneList(0)->find("A01");
+    const MMSFUNC::ListItemHandle handle = storeA01AndA02(core);
     ASSERT_TRUE(handle.isValid());
 
     // Once the recall has written its last scene, another thread writes one
@@ -118,13 +153,7 @@ TEST_F(RecallEndNotice, ALastSceneWrittenOverDuringTheRecallIsStillTold)
             written = last.setValueStr("A03");
         });
     };
-    core.command(RunningCore::message({{"CommandName", "Scene"},
-                                       {"Category", 0u},
-                                       {"Operation", "Recall"},
-                                       {"Status", "Do"},
-                                       {"Factor", 7u},
-                                       {"ListIndex", handle.index()},
-                                       {"FileName", handle.fileName().c_str()}}));
+    recall(core, handle, 7);
     core.barrier();
     hook.onRecalled = nullptr;
     EXPECT_EQ(0u, written & 0x80000000u);
@@ -134,4 +163,56 @@ TEST_F(RecallEndNotice, ALastSceneWrittenOverDuringTheRecallIsStillTold)
     store(core, "A04");
     core.barrier();
     EXPECT_EQ((std::vector<std::string>{"A04 0"}), recallEnds(core));
+}
+
+// A scene whose file can no longer be read (damaged since the bank read
+// it) is not recalled: nothing the recall's end does takes place. The
+// controllers that heard the start hear that the last scene stays.
+TEST_F(RecallEndNotice, ARecallThatFailsIsNotAnnouncedAsOne)
+{
+    folder.writeSettings(folder.user, "FIRMWARE");
+    RunningCore core(true);
+    ASSERT_EQ(1u, core.mmsState());
+    const MMSFUNC::ListItemHandle handle = storeA01AndA02(core);
+    ASSERT_TRUE(handle.isValid());
+    MMSFUNC::ISceneList* bank = TAVRIN::TavrinDeviceControlThread::sceneList(0);
+    MMSFUNC::FieldCollectionForZQ& fields = core.control.fieldCollection();
+    MMSFUNC::MMSAddress last(&fields, 3, nullptr, "Scene/LastScene");
+    MMSFUNC::MMSAddress edited(&fields, 3, nullptr, "Scene/EditFlag");
+    MMSFUNC::MMSAddress count(&fields, 17, nullptr, "Scene/RecallCount");
+    MMSFUNC::MMSAddress level(&fields, 0, nullptr, "InputChannel/Fader/Level");
+    ASSERT_EQ(0u, edited.setValue(JVariant(1u)) & 0x80000000u);
+    ASSERT_EQ(0u, level.setValue(JVariant(-2000)) & 0x80000000u);
+    const auto value = [](MMSFUNC::MMSAddress& address) {
+        JVariant read;
+        EXPECT_EQ(0u, address.getValue(read) & 0x80000000u);
+        return read;
+    };
+    const unsigned int recalls = value(count).toUInt32();
+    // The bank holds the scene but no longer its data, and the file is no
+    // scene now.
+    ASSERT_EQ(0u, bank->uncacheCurrentData(handle) & 0x80000000u);
+    const std::string file = folder.user + "/SceneList/BankA/" + bank->fileName(handle);
+    ASSERT_TRUE(exists(file)) << file;
+    writeFile(file, "not a scene");
+    core.barrier();
+    (void)recallEnds(core);
+    (void)hook.take();
+    core.sync.clearMessages();
+
+    recall(core, handle, 7);
+    core.barrier();
+    EXPECT_EQ((std::vector<std::string>{"WMID_CANNOT_RECALL"}), hook.take());
+    EXPECT_EQ("A02", std::string(value(last).toString() != nullptr ? value(last).toString() : ""));
+    EXPECT_EQ(1u, value(edited).toUInt32());
+    EXPECT_EQ(recalls, value(count).toUInt32());
+    EXPECT_EQ(-2000, value(level).toInt32());
+    EXPECT_EQ((std::vector<std::string>{"A02 0"}), recallEnds(core));
+    std::vector<std::string> toSync;
+    for (const TMS::AbstractMessage& m : core.sync.drainedMessages()) {
+        if (text(m, "CommandName") == "Scene") {
+            toSync.push_back(text(m, "Operation") + " " + text(m, "Status") + " " + text(m, "NumberString"));
+        }
+    }
+    EXPECT_EQ((std::vector<std::string>{"Recall Start A01"}), toSync);
 }

@@ -144,12 +144,13 @@ unsigned int View_ConfirmScene::exeStore()
 
 unsigned int View_ConfirmScene::exeRecall()
 {
+    // The bank only queues the recall for the device-control thread, which
+    // tells a failure itself. The selection is not moved here: the views
+    // move it to the last scene when told of a recall that took place.
     const unsigned int result = SceneItemCacheList::recall(m_bank, m_handle);
     if (failed(result)) {
         (void)WMSG::requestWarningMessage("WMID_CANNOT_RECALL");
-        return result;
     }
-    (void)setSelectedSceneNo();
     return result;
 }
 

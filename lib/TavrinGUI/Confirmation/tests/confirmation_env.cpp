@@ -6,6 +6,7 @@
 #include "TavrinGUI/Confirmation/View_ConfirmSaveLoad.h"
 #include "TavrinGUI/Confirmation/View_ConfirmScene.h"
 #include "TavrinGUI/Confirmation/View_SystemMessage.h"
+#include "TavrinGUI/Main/View_ToolBar.h"
 #include "UI/GUISystem/ViewHolder.h"
 
 namespace confirmtest {
@@ -50,6 +51,9 @@ Console& console()
             &c.hub, "LayerSysMessage", "View_SystemMessage", true));
         addPage(c, "LayerIncoming", "View_KeyboardScene");
         addConfirmation<TAVRIN::View_ConfirmSaveLoad>(c, "LayerConfirmation", "View_ConfirmSaveLoad", false);
+        // The bar that moves the selected scene to the scene a recall left.
+        (void)c.hub.addViewHolder(
+            new UIWidgets::DefaultViewHolder<TAVRIN::View_ToolBar>(&c.hub, "LayerToolBar", "View_ToolBar", true));
     }
     return c;
 }
