@@ -264,9 +264,14 @@ function(zq_gtest_whole exe)
   endif()
 endfunction()
 set(ZQ_TEST_OPTIONS $<$<CONFIG:RelWithDebInfo>:-g1> $<$<CONFIG:RelWithDebInfo>:-O0>)
+# A test program's sources share GoogleTest, Qt and the fixtures' headers,
+# which are half of their compile time: they are compiled in batches twice
+# the libraries' size.
+math(EXPR ZQ_TEST_UNITY_BATCH "${ZQ_UNITY_BATCH} * 2")
 function(zq_gtest exe)
   cmake_parse_arguments(A "" "SHARDS" "ENVIRONMENT" ${ARGN})
   target_compile_options(${exe} PRIVATE ${ZQ_TEST_OPTIONS})
+  set_target_properties(${exe} PROPERTIES UNITY_BUILD_BATCH_SIZE ${ZQ_TEST_UNITY_BATCH})
   target_link_options(${exe} PRIVATE ${ZQ_TEST_LINK_OPTIONS})
   get_target_property(srcs ${exe} SOURCES)
   get_target_property(dir ${exe} SOURCE_DIR)

@@ -15,8 +15,8 @@ namespace {
 
 const unsigned int kZQ6 = TAVRIN::TavrinProductInfo::PRODUCT_ZQ6;
 const unsigned int kZQ4 = TAVRIN::TavrinProductInfo::PRODUCT_ZQ4;
-const unsigned int kRack = TAVRIN::TavrinProductInfo::PRODUCT_ZQRACK;
-const unsigned int kZQ8 = TAVRIN::TavrinProductInfo::PRODUCT_ZQ8;
+const unsigned int kRackModel = TAVRIN::TavrinProductInfo::PRODUCT_ZQRACK;
+const unsigned int kZQ8Model = TAVRIN::TavrinProductInfo::PRODUCT_ZQ8;
 
 class DiagViewPages : public ::testing::Test {
 protected:
@@ -72,10 +72,10 @@ TEST_F(DiagViewPages, StartPagesFollowTheModel)
         QStringList order;
     };
     const Case cases[] = {
-        {kZQ8, 11, "ST IN 1-2",
+        {kZQ8Model, 11, "ST IN 1-2",
          {"TOTAL", "MAINCOM", "HACOM", "PNFDCOM", "PNCOM", "EXIT", "Initialize", "FADER\nIQC", "FADER\nCalibration",
           "HL12-R", "MEASUREMENT\nSUPPORT"}},
-        {kRack, 7, "ST IN", {"TOTAL", "MAINCOM", "PLCOM", "EXIT", "Initialize", "HL12-R", "MEASUREMENT\nSUPPORT"}},
+        {kRackModel, 7, "ST IN", {"TOTAL", "MAINCOM", "PLCOM", "EXIT", "Initialize", "HL12-R", "MEASUREMENT\nSUPPORT"}},
     };
     for (const Case& c : cases) {
         diagtest::DiagModel model(c.model);

@@ -15,7 +15,7 @@ using TAVRIN::Widget_FaderCalibration;
 
 namespace {
 
-const char* const kSelected = "/Calibration/FaderCalib:0/Fader:%0/Selected:0";
+const char* const kFaderSelected = "/Calibration/FaderCalib:0/Fader:%0/Selected:0";
 const char* const kIsNg = "/Volatile/FaderCalib:0/Fader:%0/isNG:0";
 
 class FaderCalibrationPage : public ::testing::Test {
@@ -33,7 +33,7 @@ protected:
     static void clearFlags()
     {
         for (unsigned int i = 0; i < 33; ++i) {
-            setUInt(at(kSelected, i), 0);
+            setUInt(at(kFaderSelected, i), 0);
             setUInt(at(kIsNg, i), 0);
         }
     }
@@ -193,16 +193,16 @@ TEST_F(FaderCalibrationPage, StartFollowsTheSelection)
 {
     f.panel->answers = false;
     progress(91);
-    setUInt(at(kSelected, 4), 1);
+    setUInt(at(kFaderSelected, 4), 1);
     settlePosted();
     EXPECT_FALSE(button(1)->isEnabled());
     progress(0);
     EXPECT_TRUE(button(1)->isEnabled());
-    setUInt(at(kSelected, 4), 0);
+    setUInt(at(kFaderSelected, 4), 0);
     settlePosted();
     EXPECT_FALSE(button(1)->isEnabled());
     // The stereo master counts too.
-    setUInt(at(kSelected, 0), 1);
+    setUInt(at(kFaderSelected, 0), 1);
     settlePosted();
     EXPECT_TRUE(button(1)->isEnabled());
 }
@@ -217,7 +217,7 @@ TEST_F(FaderCalibrationPage, AppliedStartsTheNextRound)
 TEST_F(FaderCalibrationPage, AWholeRoundThroughTheConfirmationAndTheBackup)
 {
     BackupReplies backups;
-    setUInt(at(kSelected, 2), 1);
+    setUInt(at(kFaderSelected, 2), 1);
     f.panel->ngFaders = {};
     progress(2);
     ASSERT_EQ(2u, page->getFaderCalibState());
