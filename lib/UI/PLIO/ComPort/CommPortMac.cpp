@@ -204,6 +204,15 @@ unsigned int CommPortMac::open(unsigned int, unsigned int baudRate)
             return 0x80000000u;
         }
     }
+    // What the port still held at its close goes out first.
+    bool held = m_ChunkWritten < m_ChunkLength;
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        held = held || !m_Stream.empty();
+    }
+    if (held) {
+        poke(m_Pipes[PIPE_SEND][1]);
+    }
     m_AwaitRead.store(false);
     m_Running.store(true);
     try {
@@ -254,7 +263,8 @@ unsigned int CommPortMac::close()
     closePipes();
     if (m_Fd >= 0) {
         if (m_HaveSavedSettings) {
-            // Unsent bytes are dropped, so closing never waits for the line.
+            // The device's unsent bytes are dropped, so closing never waits
+            // for the line.
             (void)::tcflush(m_Fd, TCIOFLUSH);
             (void)::tcsetattr(m_Fd, TCSANOW, &m_SavedSettings);
             m_HaveSavedSettings = false;
@@ -262,10 +272,8 @@ unsigned int CommPortMac::close()
         ::close(m_Fd);
         m_Fd = -1;
     }
-    m_ChunkLength = 0;
-    m_ChunkWritten = 0;
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    m_Stream.clear();
+    // The stream and the rest of the chunk stay for the next open: a frame
+    // the port took is written whole and once, never cut by a close.
     return 0;
 }
 

@@ -79,7 +79,8 @@ private:
     std::deque<unsigned char> m_Stream;
     // The chunk being written, on the receive thread: the device is opened
     // non-blocking, so a line that takes no more bytes leaves the rest here
-    // while the loop still hears the stop pipe.
+    // while the loop still hears the stop pipe. The rest and the stream
+    // outlive a close and go out first when the port opens again.
     unsigned char m_Chunk[kChunkSize];
     size_t m_ChunkLength;
     size_t m_ChunkWritten;

@@ -264,12 +264,28 @@ TEST_F(FadeTimePage, APlateShowingASceneRepaintsForItsFlagOnly)
     Widget_ChNamePlateFadeTime* first = plate(*page, channel);
     ASSERT_NE(nullptr, first);
     ASSERT_NE(nullptr, first->fieldCache());
+    // The hub's own 30 ms drain can notify the plate inside the settle's
+    // last round of events and leave its repaint queued. The window paints
+    // all it holds dirty in one pass: once a sentinel marked after the
+    // change has painted, the plate has had its chance to paint too.
+    QWidget sentinel(page);
+    sentinel.setGeometry(page->width() - 4, page->height() - 4, 4, 4);
+    ASSERT_FALSE(sentinel.geometry().intersects(QRect(first->mapTo(page, QPoint()), first->size())));
+    sentinel.show();
+    sentinel.raise();
     PaintCounter counter(first);
+    PaintCounter sentinelPaints(&sentinel);
     const QString label = QStringLiteral("/Mixing/InputChannel:0/Label:0/");
+    const auto letTheWindowPaint = [&] {
+        sentinelPaints.paints = 0;
+        sentinel.update();
+        EXPECT_TRUE(waitFor([&] { return sentinelPaints.paints > 0; })) << "the window did not paint";
+    };
     const auto paintsAfter = [&](const QString& address, const JVariant& value) {
         counter.paints = 0;
         EXPECT_EQ(0u, console.set(address, value)) << address.toStdString();
         console.settle();
+        letTheWindowPaint();
         return counter.paints;
     };
     EXPECT_EQ(0, paintsAfter(label + "Name:0", JVariant("Live", 16)));
@@ -278,6 +294,7 @@ TEST_F(FadeTimePage, APlateShowingASceneRepaintsForItsFlagOnly)
     // Without the copy the plate follows the console again.
     (void)first->setFieldCache(nullptr);
     console.settle();
+    letTheWindowPaint();
     EXPECT_LT(0, paintsAfter(label + "Name:0", JVariant("Again", 16)));
     console.close("LayerLibrary");
     ASSERT_EQ(0u, console.set(label + "Name:0", JVariant("", 16)));

@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <deque>
 #include <fcntl.h>
-#include <functional>
 #include <map>
 #include <memory>
 #include <poll.h>
@@ -163,8 +162,9 @@ TEST(CommPort, TerminalCarriesRawBytesBothWays)
 }
 
 // The far end stops reading (a converter that takes no more bytes): the
-// line fills, and closing the port still returns at once, dropping what was
-// not written. The port opened again carries only what it is sent then.
+// line fills, and closing the port still returns at once, dropping what the
+// device had not sent. The port opened again writes what it still held,
+// then what it is sent.
 TEST(CommPort, CloseReturnsOnALineNobodyReads)
 {
     PseudoTerminal terminal(12);
@@ -264,21 +264,78 @@ protected:
         ::close(probe);
         return full;
     }
-    // Reads the line until `done` says it has all it waits for; `done` may
-    // take what it has used off the front.
-    bool readUntil(const std::function<bool(Bytes&)>& done)
+    // Takes what the line holds now.
+    void readLine()
     {
-        return waitUntil([&] {
-            unsigned char buffer[4096];
-            const int flags = ::fcntl(terminal.master, F_GETFL);
-            (void)::fcntl(terminal.master, F_SETFL, flags | O_NONBLOCK);
-            const ssize_t n = ::read(terminal.master, buffer, sizeof(buffer));
-            (void)::fcntl(terminal.master, F_SETFL, flags);
-            if (n > 0) {
-                line.insert(line.end(), buffer, buffer + n);
+        const int flags = ::fcntl(terminal.master, F_GETFL);
+        (void)::fcntl(terminal.master, F_SETFL, flags | O_NONBLOCK);
+        unsigned char buffer[4096];
+        ssize_t n = 0;
+        while ((n = ::read(terminal.master, buffer, sizeof(buffer))) > 0) {
+            line.insert(line.end(), buffer, buffer + n);
+        }
+        (void)::fcntl(terminal.master, F_SETFL, flags);
+    }
+    // Takes the whole frames off the front of the line; the sub-ports' go
+    // to `arrived`, the converter's own (command 0) are not theirs. False
+    // once the front is not the start of a good frame: a frame cut short,
+    // or bytes between frames.
+    bool takeFrames()
+    {
+        while (line.size() >= 6) {
+            if (line[0] != 0x55 || line[1] != 0x32 || line[2] != 0x53) {
+                return false;
             }
-            return done(line);
-        });
+            const size_t l = static_cast<size_t>(line[4]) << 8 | line[5];
+            if (line.size() < 6 + l) {
+                break;
+            }
+            unsigned char sum = 0;
+            for (size_t i = 6; i < 6 + l; ++i) {
+                sum = static_cast<unsigned char>(sum + line[i]);
+            }
+            if (l == 0 || sum != 0) {
+                return false;
+            }
+            if (line[3] != 0) {
+                arrived[line[6]].emplace_back(line.begin() + 6, line.begin() + static_cast<long>(5 + l));
+                ++arrivedCount;
+            }
+            line.erase(line.begin(), line.begin() + static_cast<long>(6 + l));
+        }
+        return true;
+    }
+    // Reads the line until every frame a sub-port was told was taken has
+    // arrived, then, once the link has nothing left to do, what else came.
+    void expectEveryAcceptedFrameOnceAndWhole()
+    {
+        size_t expected = 0;
+        for (const auto& entry : accepted) {
+            expected += entry.second.size();
+        }
+        bool whole = true;
+        EXPECT_TRUE(waitUntil([&] {
+            readLine();
+            whole = takeFrames();
+            return !whole || arrivedCount >= expected;
+        })) << arrivedCount << " of " << expected << " frames arrived";
+        EXPECT_TRUE(zqtest::waitForQuiet());
+        readLine();
+        EXPECT_TRUE(whole && takeFrames()) << "the line holds a cut frame or stray bytes";
+        EXPECT_TRUE(line.empty()) << line.size() << " bytes of a frame that never ended";
+        std::string differences;
+        for (const unsigned char address : kAddresses) {
+            const std::vector<Bytes>& taken = accepted[address];
+            const std::vector<Bytes>& got = arrived[address];
+            if (taken != got) {
+                const auto first = std::mismatch(taken.begin(), taken.end(), got.begin(), got.end());
+                differences += "sub-port " + std::to_string(address) + ": " + std::to_string(taken.size()) +
+                               " taken, " + std::to_string(got.size()) + " arrived, the first differs at " +
+                               std::to_string(first.first - taken.begin()) + "; ";
+            }
+        }
+        EXPECT_TRUE(differences.empty()) << differences;
+        EXPECT_EQ(accepted.size(), arrived.size()) << "frames for no sub-port";
     }
 
     static constexpr unsigned char kAddresses[4] = {0x30, 0x31, 0x32, 0x33};
@@ -292,6 +349,8 @@ protected:
     std::map<unsigned char, std::vector<Bytes>> accepted;
     unsigned int serial = 0;
     Bytes line;
+    std::map<unsigned char, std::vector<Bytes>> arrived;
+    size_t arrivedCount = 0;
 };
 
 constexpr unsigned char DeafLine::kAddresses[4];
@@ -303,47 +362,28 @@ TEST_F(DeafLine, TheLinkSleepsAndLosesNoQueuedFrame)
 {
     ASSERT_TRUE(fill());
     EXPECT_TRUE(zqtest::waitForQuiet()) << "the link's thread keeps running on a full line";
-    size_t expected = 0;
-    for (const auto& entry : accepted) {
-        expected += entry.second.size();
-    }
-    std::map<unsigned char, std::vector<Bytes>> arrived;
-    size_t count = 0;
-    ASSERT_TRUE(readUntil([&](Bytes& bytes) {
-        // Whole frames off the front; the converter's own (command 0) are
-        // not the sub-ports'.
-        while (bytes.size() >= 6) {
-            const size_t l = static_cast<size_t>(bytes[4]) << 8 | bytes[5];
-            if (bytes.size() < 6 + l) {
-                break;
-            }
-            if (bytes[3] != 0) {
-                arrived[bytes[6]].emplace_back(bytes.begin() + 6, bytes.begin() + static_cast<long>(5 + l));
-                ++count;
-            }
-            bytes.erase(bytes.begin(), bytes.begin() + static_cast<long>(6 + l));
-        }
-        return count >= expected;
-    }));
-    EXPECT_EQ(accepted, arrived);
+    expectEveryAcceptedFrameOnceAndWhole();
 }
 
-// Closed while every sub-port waits with a refused frame: the close
-// returns, and once the link is open again those frames go out.
+// Closed while the port holds frames the line did not take and every
+// sub-port waits with one the port refused: the close returns, and once the
+// link is open again every frame a sub-port was told was taken goes out
+// whole and once, in its order, wherever the close caught it.
 TEST_F(DeafLine, RefusedFramesGoOutWhenTheLinkOpensAgain)
 {
     ASSERT_TRUE(fill());
-    ASSERT_EQ(0u, wrapper.close());
-    ASSERT_EQ(0u, wrapper.open(0, 115200));
-    ASSERT_TRUE(readUntil([&](Bytes& bytes) {
-        for (const auto& entry : accepted) {
-            const Bytes& last = entry.second.back();
-            if (std::search(bytes.begin(), bytes.end(), last.begin(), last.end()) == bytes.end()) {
-                return false;
-            }
-        }
-        return true;
-    }));
+    // The close discards what the device holds unsent, here what the far
+    // end has not taken in. The line is stopped and read out first, so the
+    // device holds nothing and the line shows what the port did.
+    const int control = ::open(terminal.path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(control, 0);
+    EXPECT_EQ(0, ::tcflow(control, TCOOFF));
+    readLine();
+    EXPECT_EQ(0u, wrapper.close());
+    EXPECT_EQ(0u, wrapper.open(0, 115200));
+    EXPECT_EQ(0, ::tcflow(control, TCOON));
+    ::close(control);
+    expectEveryAcceptedFrameOnceAndWhole();
 }
 
 TEST(CommPort, PairConnectsTwoPortsInProcess)
