@@ -3,6 +3,8 @@
 #include <climits>
 #include <cmath>
 
+#include <QScopedValueRollback>
+
 #include "TavrinGUI/ItemCache.h"
 #include "TavrinGUI/TavrinTableCell.h"
 #include "UI/GUIWidget/HUIEvent.h"
@@ -17,7 +19,8 @@ TavrinTable::TavrinTable(QWidget* parent, Qt::Orientation orientation, unsigned 
       m_orientation(orientation),
       m_callback(callback),
       m_cellSize(0),
-      m_topIndex(0)
+      m_topIndex(0),
+      m_reloading(false)
 {
     const unsigned int size = callback.getCellSize(this, 0);
     m_cellSize = size > 0 && size <= static_cast<unsigned int>(INT_MAX) ? static_cast<int>(size) : 0;
@@ -98,6 +101,15 @@ unsigned TavrinTable::createCells()
     if (m_cellSize <= 0) {
         return 0x80000000u;
     }
+    // A shorter list must not leave the view scrolled past its end: the
+    // scroll area clamps against the new content, and the cells are then made
+    // for the offset it settled on. The cells still hold the items of before
+    // the reload, so the scroll must not recycle them on the way.
+    resizeContent();
+    {
+        const QScopedValueRollback<bool> clamping(m_reloading, true);
+        setOffsetValue(offsetValue());
+    }
     int first = 0;
     int last = 0;
     calcIndexRange(offsetValue(), first, last);
@@ -133,7 +145,7 @@ void TavrinTable::placeCells()
     }
 }
 
-unsigned TavrinTable::align()
+void TavrinTable::resizeContent()
 {
     const int length = static_cast<int>(m_count) * m_cellSize;
     if (m_orientation == Qt::Horizontal) {
@@ -141,6 +153,11 @@ unsigned TavrinTable::align()
     } else {
         contentBase().resize(kCrossExtent, length);
     }
+}
+
+unsigned TavrinTable::align()
+{
+    resizeContent();
     emit contentResized();
     placeCells();
     return 0;
@@ -158,7 +175,7 @@ void TavrinTable::deleteCellsOutside(int first, int last)
 
 int TavrinTable::willOffsetChange(int newOffset)
 {
-    if (m_cellSize <= 0) {
+    if (m_cellSize <= 0 || m_reloading) {
         return 0;
     }
     int a = 0, b = 0, c = 0, d = 0;

@@ -62,6 +62,7 @@ private:
     TavrinTableCell* cellShowing(int index) const;
     TavrinTableCell* spareCell(int first, int last, int otherFirst, int otherLast) const;
     void fillCell(int index, TavrinTableCell* spare);
+    void resizeContent();
     void placeCells();
     void deleteCellsOutside(int first, int last);
     unsigned int setSelectedToCell(unsigned int index, bool on);
@@ -72,6 +73,8 @@ private:
     QList<TavrinTableCell*> m_cells;
     int m_cellSize;
     int m_topIndex;
+    // createCells is clamping the offset before it refills the cells.
+    bool m_reloading;
 };
 
 }  // namespace TAVRIN

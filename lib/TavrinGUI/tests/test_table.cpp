@@ -202,3 +202,55 @@ TEST(Table, SelectionAsksTheOwner)
     EXPECT_EQ(0u, table.clearSelected());
     EXPECT_EQ(-1, table.selected());
 }
+
+TEST(Table, AReloadKeepsTheOffsetWithinTheNewContent)
+{
+    (void)app();
+    // Cells of 50 in a view of 400: 100 items scrolled to their end (4600),
+    // then reloaded.
+    const struct {
+        unsigned int count;
+        int offset;
+    } cases[] = {{2, 0}, {0, 0}, {9, 50}, {50, 2100}, {100, 4600}, {0xFFFFFFFFu, 4600}};
+    for (const auto& c : cases) {
+        Owner owner(50, 100);
+        TavrinTable table(nullptr, Qt::Vertical, 100, owner);
+        table.resize(770, 400);
+        ASSERT_EQ(0u, table.reload(0xFFFFFFFF));
+        table.setOffsetValue(100 * 50);
+        QCoreApplication::processEvents();  // the queued clean-up
+        ASSERT_EQ(4600, table.offsetValue());
+        owner.items.resize(c.count == 0xFFFFFFFFu ? 100 : c.count);
+        ASSERT_EQ(0u, table.reload(c.count));
+        const int count = static_cast<int>(table.cellCount());
+
+        const auto check = [&](const char* when) {
+            EXPECT_EQ(c.offset, table.offsetValue()) << c.count << when;
+            EXPECT_EQ(-c.offset, table.contentBase().y()) << c.count << when;
+            int first = 0, last = 0;
+            table.calcIndexRange(c.offset, first, last);
+            EXPECT_EQ(first, table.cachedCellTopIndex()) << c.count << when;
+            // Exactly the cells of the range: none left from the old one,
+            // every item of it refilled, placed and in view.
+            for (int i = 0; i < 200; ++i) {
+                const auto* cell = static_cast<const TavrinTableCell*>(table.tableCell(static_cast<unsigned>(i)));
+                if (i < first || i > last) {
+                    EXPECT_EQ(nullptr, cell) << c.count << when << ": cell " << i << " outside the range";
+                    continue;
+                }
+                if (i >= count) {
+                    continue;  // past the last item: no item to show
+                }
+                ASSERT_NE(nullptr, cell) << c.count << when << ": item " << i;
+                EXPECT_EQ(owner.items[static_cast<size_t>(i)].get(), cell->itemCache()) << c.count << when << i;
+                EXPECT_EQ(i * 50, cell->y()) << c.count << when << i;
+                const QRect shown(cell->mapTo(&table, QPoint(0, 0)), cell->size());
+                EXPECT_TRUE(table.rect().intersects(shown)) << c.count << when << ": item " << i << " in view";
+            }
+            EXPECT_LE(table.liveCellCount(), last - first + 1) << c.count << when;
+        };
+        check(" after the reload");
+        QCoreApplication::processEvents();  // the queued clean-up changes nothing
+        check(" after the clean-up");
+    }
+}
