@@ -481,6 +481,82 @@ TEST_F(ProjectFileTest, StoppedOrFailedUnpackChangesNothing)
     EXPECT_EQ(before, snapshot(dataRoot()));
 }
 
+namespace {
+
+// The one end of an unpack that failed: a single access error naming the
+// show, and no step that says it finished.
+void expectOneAccessError(const Progress& progress, const std::string& path)
+{
+    EXPECT_EQ(std::vector<unsigned int>{0x80000004u}, progress.errors);
+    EXPECT_EQ(std::vector<std::string>{path}, progress.errorPaths);
+    for (const Progress::Report& report : progress.reports) {
+        EXPECT_FALSE(report.finished) << report.text;
+    }
+}
+
+// The patterns of the data folders again, whatever a test set.
+struct PatternsBack {
+    ~PatternsBack() { (void)MMSFUNC::addUnpackPatternsToProjectFile(); }
+};
+
+} // namespace
+
+// A whole load that cannot write its files (a full disk, the folder to
+// extract into not made) or cannot put them in place ends with one error
+// and no "finished"; only a failure while putting them in place may leave
+// part of the show behind.
+TEST_F(ProjectFileTest, AnUnpackThatCannotPlaceItsFilesEndsWithOneError)
+{
+    std::unique_ptr<ProjectFile> file = project();
+    ASSERT_EQ(0u, file->pack("Show.zqf", "", "", nullptr, nullptr, 0, 0));
+    ASSERT_TRUE(writeFile(folderOf("Scene:A") + "/A01.zqs", "edited"));
+    const std::string path = storage() + "/Show.zqf";
+    const Tree before = snapshot(dataRoot());
+    const size_t largest = 5000;  // A00.zqs
+    for (rlim_t room : zqtest::roomsShortOf(largest)) {
+        SCOPED_TRACE(room);
+        Progress progress;
+        {
+            zqtest::FileSizeLimit full(room);
+            ASSERT_TRUE(full.ok());
+            EXPECT_EQ(0x80000000u, file->unpack("Show.zqf", nullptr, &progress, nullptr, 0));
+        }
+        expectOneAccessError(progress, path);
+        EXPECT_TRUE(before == snapshot(dataRoot()));
+    }
+    {
+        SCOPED_TRACE("no folder to extract into");
+        PatternsBack patterns;
+        const std::string blocked = dataRoot() + "/Blocked";
+        ASSERT_TRUE(writeFile(blocked, "a file where a folder would be made"));
+        ASSERT_EQ(0u, ProjectFile::setUnpackPattern("Scene:B", blocked + "/BankB"));
+        Progress progress;
+        EXPECT_EQ(0x80000000u, file->unpack("Show.zqf", nullptr, &progress, nullptr, 0));
+        expectOneAccessError(progress, path);
+        ASSERT_EQ(0, std::remove(blocked.c_str()));
+        EXPECT_TRUE(before == snapshot(dataRoot()));
+    }
+    {
+        SCOPED_TRACE("a bank that cannot take its files");
+        ASSERT_EQ(0, std::system(("rm -rf '" + folderOf("Scene:B") + "'").c_str()));
+        ASSERT_TRUE(writeFile(folderOf("Scene:B"), "in the way"));
+        Progress progress;
+        EXPECT_EQ(0x80000000u, file->unpack("Show.zqf", nullptr, &progress, nullptr, 0));
+        expectOneAccessError(progress, path);
+        for (const auto& entry : snapshot(dataRoot())) {
+            EXPECT_EQ(std::string::npos, entry.first.find(".unpacking")) << entry.first;
+        }
+        ASSERT_EQ(0, mkdir(folderOf("Scene:B").c_str(), 0700));
+    }
+    Progress progress;
+    ASSERT_EQ(0u, file->unpack("Show.zqf", nullptr, &progress, nullptr, 0));
+    EXPECT_TRUE(progress.errors.empty());
+    ASSERT_FALSE(progress.reports.empty());
+    EXPECT_EQ("Finshed.", progress.reports.back().text);
+    EXPECT_EQ("scene one", snapshot(folderOf("Scene:A")).at("./A01.zqs"));
+    EXPECT_EQ("scene b", snapshot(folderOf("Scene:B")).at("./B07.zqs"));
+}
+
 TEST_F(ProjectFileTest, ArgumentsAndPatterns)
 {
     ProjectFile bare;
