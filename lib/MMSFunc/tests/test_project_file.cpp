@@ -1049,6 +1049,68 @@ TEST_F(LoaderTest, PreCheckLimitPerBank)
     MMSFUNC::SelectedItemLoaderForZQ::setPreCheckNotifier(nullptr);
 }
 
+// A selective load ends with one report: the pre-check's own notice when
+// a bank would overflow, one error when the estimate or the load fails
+// (however many presets failed), never an error and then "finished".
+TEST_F(LoaderTest, ASelectiveLoadEndsWithOneReport)
+{
+    MMSFUNC::SelectedItemLoaderForZQ::setPreCheckNotifier(
+        [](const MMSFUNC::LoadPreCheckResult& result) { g_Notified = result; });
+    LoadItemSelectorForZQ selector;
+    ASSERT_EQ(0u, selector.setAll(true));
+    MBDF container;
+    ASSERT_EQ(0u, container.readAll(m_Path.c_str(), false, nullptr, nullptr));
+    {
+        SCOPED_TRACE("no library folders to count");
+        ProjectFile::PatternMap patterns = ProjectFile::unpackPatterns();
+        patterns.erase("Library:B");
+        (void)MMSFUNC::SelectedItemLoader::setUnpackPattern(patterns);
+        SelectedItemLoaderForZQ loader(&fields().collection);
+        Progress progress;
+        g_Notified = {0, 0};
+        EXPECT_FALSE(loader.checkForExecutable(container, &progress, &selector, nullptr));
+        expectOneAccessError(progress, m_Path);
+        EXPECT_EQ(0u, g_Notified.libraryA);
+    }
+    {
+        SCOPED_TRACE("a bank that would overflow");
+        (void)MMSFUNC::SelectedItemLoader::setUnpackPattern(ProjectFile::unpackPatterns());
+        for (unsigned int i = 0; i < 1001; ++i) {
+            ASSERT_TRUE(writeFile(folderOf("Library:B") + "/p" + std::to_string(i) + ".zqp", "x"));
+        }
+        LoadItemSelectorForZQ bankA;
+        ASSERT_EQ(0u, bankA.setSelector(LoadItemSelectorForZQ::ITEM_LIBRARY_A, true));
+        SelectedItemLoaderForZQ loader(&fields().collection);
+        Progress progress;
+        g_Notified = {0, 0};
+        EXPECT_FALSE(loader.checkForExecutable(container, &progress, &bankA, nullptr));
+        EXPECT_EQ(1002u, g_Notified.libraryB);
+        EXPECT_TRUE(progress.errors.empty());
+        for (const Progress::Report& report : progress.reports) {
+            EXPECT_FALSE(report.finished) << report.text;
+        }
+        ASSERT_EQ(0, std::system(("rm -f '" + folderOf("Library:B") + "'/p*.zqp").c_str()));
+    }
+    {
+        SCOPED_TRACE("a bank that cannot take the presets");
+        ASSERT_EQ(0, std::system(("rm -rf '" + folderOf("Library:A") + "'").c_str()));
+        ASSERT_TRUE(writeFile(folderOf("Library:A"), "in the way"));
+        Progress progress;
+        EXPECT_NE(0u, load(selector, &progress) & 0x80000000u);
+        expectOneAccessError(progress, m_Path);
+        EXPECT_TRUE(snapshot(m_Temp.path()).empty());
+        ASSERT_EQ(0, std::remove(folderOf("Library:A").c_str()));
+        ASSERT_EQ(0, mkdir(folderOf("Library:A").c_str(), 0700));
+    }
+    Progress progress;
+    ASSERT_EQ(0u, load(selector, &progress));
+    EXPECT_TRUE(progress.errors.empty());
+    ASSERT_FALSE(progress.reports.empty());
+    EXPECT_EQ("Finshed.", progress.reports.back().text);
+    EXPECT_EQ((std::vector<std::string>{"Kick.zqp", "Locked.zqp"}), names("Library:A"));
+    MMSFUNC::SelectedItemLoaderForZQ::setPreCheckNotifier(nullptr);
+}
+
 TEST_F(LoaderTest, SceneBankSelection)
 {
     MMS::IField* list = fields().field(10);
