@@ -257,7 +257,8 @@ unsigned int ProjectFile::readProjectFile(const char* name, bool unpack, volatil
 // Extracts every file block of a registered pattern into a staging folder
 // beside its target and swaps the staged files in only when all of them
 // were extracted: a refused, failed or stopped load leaves the working
-// folders as they were.
+// folders as they were. Every end is told once: the last step, the stop,
+// or one error, which is all the one waiting for the load gets to see.
 unsigned int ProjectFile::extractAll(const std::string& path, volatile bool* stop,
                                      FILECACHE::IMBDFObserver& observer)
 {
@@ -291,9 +292,14 @@ unsigned int ProjectFile::extractAll(const std::string& path, volatile bool* sto
             (void)FILECACHE::FileAccessor::remove(stagingFolder(pattern.second).c_str(), true);
         }
     };
-    if (!ok) {
+    const auto fail = [&](const char* step) {
+        J_DEVICELOG("[E] ProjectFile::readProjectFile - %s [%s]!\n", step, path.c_str());
         dropStaging();
+        (void)observer.onMBDFErrorOccurred(FILECACHE::IMBDFObserver::PROGRESS_READ, path.c_str(), kErrorAccess);
         return kFailure;
+    };
+    if (!ok) {
+        return fail("cannot make the folders to extract into");
     }
 
     const unsigned int total = m_Container.blockNum();
@@ -331,8 +337,7 @@ unsigned int ProjectFile::extractAll(const std::string& path, volatile bool* sto
         }
     }
     if (!ok) {
-        dropStaging();
-        return kFailure;
+        return fail("cannot extract every file");
     }
 
     // Swap in: empty each target folder, then move the staged entries.
@@ -366,10 +371,15 @@ unsigned int ProjectFile::extractAll(const std::string& path, volatile bool* sto
             }
         }
     }
+    if (!ok) {
+        // Part of the show is in the folders now: the caller keeps the
+        // state it had, and its next backup writes that over them.
+        return fail("cannot put every extracted file in place");
+    }
     dropStaging();
     (void)observer.onMBDFProgressChanged(FILECACHE::IMBDFObserver::PROGRESS_READ, total, total, path.c_str(),
                                          "Finshed.", true);
-    return ok ? 0 : kFailure;
+    return 0;
 }
 
 unsigned int ProjectFile::pack(const char* name, const char* comment, const char* owner, volatile bool* stop,

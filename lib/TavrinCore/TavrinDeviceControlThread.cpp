@@ -138,6 +138,9 @@ bool isDirectory(const std::string& path)
 // A save or load refused because the current memory could not first be
 // written: told as an access error of the file.
 const unsigned int kMemoryNotWritten = 0x80000004u;
+// A load with no show to read (no storage, no such show in its list, no
+// name): told as the file's access error too.
+const unsigned int kShowNotReached = 0x80000004u;
 
 // Passes a save's reports on to the thread and remembers whether its end was
 // among them: a save that fails before it writes anything ends without one,
@@ -1576,20 +1579,31 @@ unsigned int TavrinDeviceControlThread::commandLoadProject(const TMS::AbstractMe
     volatile bool* abort = TavrinFileListFacade::getSaveLoadAbortFlag();
     MMSFUNC::ExclusiveFileList* fileList = TavrinFileListFacade::fileList();
     const std::string name = textKey(message, "FileName");
+    const std::string path = projectFolder(message, fileList) + "/" + name;
+    const bool byFolder = hasKey(message, "Path");
+    MMSFUNC::ListItemHandle show;
+    if (fileList != nullptr && !byFolder) {
+        show = fileList->item(name.c_str());
+    }
+    // The file list and the project file tell the failures they meet; what
+    // never reaches them is told here, so that every load ends with one
+    // report for the GUI that waits for it.
+    const bool reached = fileList != nullptr && !name.empty() &&
+                         (byFolder || fileList->itemType(show) == MMSFUNC::FileList::ITEM_PROJECT);
     unsigned int loaded = kFailed;
     if (failed(result)) {
         // The changes since the last backup live only in the console: a
         // disk that cannot take them loads nothing, and they stay marked to
         // be written.
         loaded = kMemoryNotWritten;
-        const std::string path = projectFolder(message, fileList) + "/" + name;
         (void)onMBDFErrorOccurred(PROGRESS_READ, path.c_str(), loaded);
-    } else if (fileList != nullptr) {
-        if (hasKey(message, "Path")) {
-            loaded = fileList->load(textKey(message, "Path").c_str(), name.c_str(), abort, filter, this, 0);
-        } else {
-            loaded = fileList->load(fileList->item(name.c_str()), abort, filter, this, 0);
-        }
+    } else if (!reached) {
+        loaded = kShowNotReached;
+        (void)onMBDFErrorOccurred(PROGRESS_READ, path.c_str(), loaded);
+    } else if (byFolder) {
+        loaded = fileList->load(textKey(message, "Path").c_str(), name.c_str(), abort, filter, this, 0);
+    } else {
+        loaded = fileList->load(show, abort, filter, this, 0);
     }
     result |= loaded;
     (void)refreshRecallSafeCache();

@@ -212,13 +212,16 @@ void SelectedItemLoaderForZQ::incrementProgress(const char* name, const char* me
     report(begin + static_cast<unsigned int>((end - begin) * done), name, message, finished);
 }
 
+// Only the first failure of a load is told: it ends the load for the one
+// waiting on it, and the failures after it follow from the same cause.
 unsigned int SelectedItemLoaderForZQ::fail(const std::string& path, unsigned int code, unsigned int& first)
 {
+    if (first != 0) {
+        return code;
+    }
+    first = code;
     if (m_pObserver != nullptr) {
         (void)m_pObserver->onMBDFErrorOccurred(FILECACHE::IMBDFObserver::PROGRESS_READ, path.c_str(), code);
-    }
-    if (first == 0) {
-        first = code;
     }
     return code;
 }
@@ -274,6 +277,9 @@ unsigned int SelectedItemLoaderForZQ::estimateNumLibraries(FILECACHE::MBDF& cont
     result.libraryA = result.libraryB = 0;
     const PatternMap patterns = unpackPattern();
     if (patterns.count(kLibraryPatterns[0]) == 0 || patterns.count(kLibraryPatterns[1]) == 0) {
+        // Without the banks' folders nothing can be counted, and the load ends here.
+        unsigned int first = 0;
+        (void)fail(container.filePath(), kErrorAccess, first);
         return kMissing;
     }
     unsigned int currentProtected[2] = {0, 0};
@@ -706,6 +712,7 @@ unsigned int SelectedItemLoaderForZQ::loadProject(std::string& projectPath, FILE
     std::string base;
     unsigned int rc = getTemporaryDirectory(base);
     if (failed(rc)) {
+        (void)fail(projectPath, kErrorAccess, first);
         return rc;
     }
     MirrorGuard mirror;
@@ -752,9 +759,11 @@ unsigned int SelectedItemLoaderForZQ::loadProject(std::string& projectPath, FILE
                 (void)fail(projectPath, kErrorAccess, first);
                 return kUnreadable;
             }
+            // Nothing is applied without every file in the mirror, so the
+            // load ends at the first that cannot be written there, told as
+            // a whole load tells it.
             if (!cached || result != 0) {
-                (void)fail(projectPath, cached ? result : kErrorAccess, first);
-                continue;
+                return fail(projectPath, kErrorAccess, first);
             }
             const std::string extracted = destination + "/" + name;
             for (unsigned int bank = 0; bank < 2; ++bank) {
@@ -767,9 +776,6 @@ unsigned int SelectedItemLoaderForZQ::loadProject(std::string& projectPath, FILE
             }
         }
         incrementProgress(destination.c_str(), "Extracting files...");
-    }
-    if (first != 0) {
-        return first;
     }
 
     rc = prepareLoad();
@@ -813,7 +819,10 @@ unsigned int SelectedItemLoaderForZQ::loadProject(std::string& projectPath, FILE
     if (failed(rc)) {
         (void)fail(projectPath, rc, first);
     }
-    report(PROGRESS_TOTAL, projectPath.c_str(), "Finshed.", true);
+    // A load that failed somewhere has told its error, not a success.
+    if (first == 0) {
+        report(PROGRESS_TOTAL, projectPath.c_str(), "Finshed.", true);
+    }
     return first;
 }
 

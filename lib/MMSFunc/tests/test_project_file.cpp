@@ -481,6 +481,82 @@ TEST_F(ProjectFileTest, StoppedOrFailedUnpackChangesNothing)
     EXPECT_EQ(before, snapshot(dataRoot()));
 }
 
+namespace {
+
+// The one end of an unpack that failed: a single access error naming the
+// show, and no step that says it finished.
+void expectOneAccessError(const Progress& progress, const std::string& path)
+{
+    EXPECT_EQ(std::vector<unsigned int>{0x80000004u}, progress.errors);
+    EXPECT_EQ(std::vector<std::string>{path}, progress.errorPaths);
+    for (const Progress::Report& report : progress.reports) {
+        EXPECT_FALSE(report.finished) << report.text;
+    }
+}
+
+// The patterns of the data folders again, whatever a test set.
+struct PatternsBack {
+    ~PatternsBack() { (void)MMSFUNC::addUnpackPatternsToProjectFile(); }
+};
+
+} // namespace
+
+// A whole load that cannot write its files (a full disk, the folder to
+// extract into not made) or cannot put them in place ends with one error
+// and no "finished"; only a failure while putting them in place may leave
+// part of the show behind.
+TEST_F(ProjectFileTest, AnUnpackThatCannotPlaceItsFilesEndsWithOneError)
+{
+    std::unique_ptr<ProjectFile> file = project();
+    ASSERT_EQ(0u, file->pack("Show.zqf", "", "", nullptr, nullptr, 0, 0));
+    ASSERT_TRUE(writeFile(folderOf("Scene:A") + "/A01.zqs", "edited"));
+    const std::string path = storage() + "/Show.zqf";
+    const Tree before = snapshot(dataRoot());
+    const size_t largest = 5000;  // A00.zqs
+    for (rlim_t room : zqtest::roomsShortOf(largest)) {
+        SCOPED_TRACE(room);
+        Progress progress;
+        {
+            zqtest::FileSizeLimit full(room);
+            ASSERT_TRUE(full.ok());
+            EXPECT_EQ(0x80000000u, file->unpack("Show.zqf", nullptr, &progress, nullptr, 0));
+        }
+        expectOneAccessError(progress, path);
+        EXPECT_TRUE(before == snapshot(dataRoot()));
+    }
+    {
+        SCOPED_TRACE("no folder to extract into");
+        PatternsBack patterns;
+        const std::string blocked = dataRoot() + "/Blocked";
+        ASSERT_TRUE(writeFile(blocked, "a file where a folder would be made"));
+        ASSERT_EQ(0u, ProjectFile::setUnpackPattern("Scene:B", blocked + "/BankB"));
+        Progress progress;
+        EXPECT_EQ(0x80000000u, file->unpack("Show.zqf", nullptr, &progress, nullptr, 0));
+        expectOneAccessError(progress, path);
+        ASSERT_EQ(0, std::remove(blocked.c_str()));
+        EXPECT_TRUE(before == snapshot(dataRoot()));
+    }
+    {
+        SCOPED_TRACE("a bank that cannot take its files");
+        ASSERT_EQ(0, std::system(("rm -rf '" + folderOf("Scene:B") + "'").c_str()));
+        ASSERT_TRUE(writeFile(folderOf("Scene:B"), "in the way"));
+        Progress progress;
+        EXPECT_EQ(0x80000000u, file->unpack("Show.zqf", nullptr, &progress, nullptr, 0));
+        expectOneAccessError(progress, path);
+        for (const auto& entry : snapshot(dataRoot())) {
+            EXPECT_EQ(std::string::npos, entry.first.find(".unpacking")) << entry.first;
+        }
+        ASSERT_EQ(0, mkdir(folderOf("Scene:B").c_str(), 0700));
+    }
+    Progress progress;
+    ASSERT_EQ(0u, file->unpack("Show.zqf", nullptr, &progress, nullptr, 0));
+    EXPECT_TRUE(progress.errors.empty());
+    ASSERT_FALSE(progress.reports.empty());
+    EXPECT_EQ("Finshed.", progress.reports.back().text);
+    EXPECT_EQ("scene one", snapshot(folderOf("Scene:A")).at("./A01.zqs"));
+    EXPECT_EQ("scene b", snapshot(folderOf("Scene:B")).at("./B07.zqs"));
+}
+
 TEST_F(ProjectFileTest, ArgumentsAndPatterns)
 {
     ProjectFile bare;
@@ -970,6 +1046,68 @@ TEST_F(LoaderTest, PreCheckLimitPerBank)
         EXPECT_EQ(count + 1, g_Notified.libraryA);
         ASSERT_EQ(0u, selector.setOverwriteProtectedItems(true));
     }
+    MMSFUNC::SelectedItemLoaderForZQ::setPreCheckNotifier(nullptr);
+}
+
+// A selective load ends with one report: the pre-check's own notice when
+// a bank would overflow, one error when the estimate or the load fails
+// (however many presets failed), never an error and then "finished".
+TEST_F(LoaderTest, ASelectiveLoadEndsWithOneReport)
+{
+    MMSFUNC::SelectedItemLoaderForZQ::setPreCheckNotifier(
+        [](const MMSFUNC::LoadPreCheckResult& result) { g_Notified = result; });
+    LoadItemSelectorForZQ selector;
+    ASSERT_EQ(0u, selector.setAll(true));
+    MBDF container;
+    ASSERT_EQ(0u, container.readAll(m_Path.c_str(), false, nullptr, nullptr));
+    {
+        SCOPED_TRACE("no library folders to count");
+        ProjectFile::PatternMap patterns = ProjectFile::unpackPatterns();
+        patterns.erase("Library:B");
+        (void)MMSFUNC::SelectedItemLoader::setUnpackPattern(patterns);
+        SelectedItemLoaderForZQ loader(&fields().collection);
+        Progress progress;
+        g_Notified = {0, 0};
+        EXPECT_FALSE(loader.checkForExecutable(container, &progress, &selector, nullptr));
+        expectOneAccessError(progress, m_Path);
+        EXPECT_EQ(0u, g_Notified.libraryA);
+    }
+    {
+        SCOPED_TRACE("a bank that would overflow");
+        (void)MMSFUNC::SelectedItemLoader::setUnpackPattern(ProjectFile::unpackPatterns());
+        for (unsigned int i = 0; i < 1001; ++i) {
+            ASSERT_TRUE(writeFile(folderOf("Library:B") + "/p" + std::to_string(i) + ".zqp", "x"));
+        }
+        LoadItemSelectorForZQ bankA;
+        ASSERT_EQ(0u, bankA.setSelector(LoadItemSelectorForZQ::ITEM_LIBRARY_A, true));
+        SelectedItemLoaderForZQ loader(&fields().collection);
+        Progress progress;
+        g_Notified = {0, 0};
+        EXPECT_FALSE(loader.checkForExecutable(container, &progress, &bankA, nullptr));
+        EXPECT_EQ(1002u, g_Notified.libraryB);
+        EXPECT_TRUE(progress.errors.empty());
+        for (const Progress::Report& report : progress.reports) {
+            EXPECT_FALSE(report.finished) << report.text;
+        }
+        ASSERT_EQ(0, std::system(("rm -f '" + folderOf("Library:B") + "'/p*.zqp").c_str()));
+    }
+    {
+        SCOPED_TRACE("a bank that cannot take the presets");
+        ASSERT_EQ(0, std::system(("rm -rf '" + folderOf("Library:A") + "'").c_str()));
+        ASSERT_TRUE(writeFile(folderOf("Library:A"), "in the way"));
+        Progress progress;
+        EXPECT_NE(0u, load(selector, &progress) & 0x80000000u);
+        expectOneAccessError(progress, m_Path);
+        EXPECT_TRUE(snapshot(m_Temp.path()).empty());
+        ASSERT_EQ(0, std::remove(folderOf("Library:A").c_str()));
+        ASSERT_EQ(0, mkdir(folderOf("Library:A").c_str(), 0700));
+    }
+    Progress progress;
+    ASSERT_EQ(0u, load(selector, &progress));
+    EXPECT_TRUE(progress.errors.empty());
+    ASSERT_FALSE(progress.reports.empty());
+    EXPECT_EQ("Finshed.", progress.reports.back().text);
+    EXPECT_EQ((std::vector<std::string>{"Kick.zqp", "Locked.zqp"}), names("Library:A"));
     MMSFUNC::SelectedItemLoaderForZQ::setPreCheckNotifier(nullptr);
 }
 

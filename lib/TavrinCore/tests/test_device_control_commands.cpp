@@ -15,8 +15,11 @@
 #include "zqtest/FileSizeLimit.h"
 #include "zqtest/SteppedClock.h"
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -69,6 +72,50 @@ protected:
     }
 
     static MMSFUNC::ISceneList* bankA() { return TAVRIN::TavrinDeviceControlThread::sceneList(0); }
+
+    // Two settings a load brings back: one of the Setup, one of the Mixing.
+    void setState(RunningCore& core, unsigned int mode, unsigned int faderOn)
+    {
+        write(core, 3, "MixerConfiguration/Mode", mode);
+        write(core, 0, "InputChannel/Fader/On", faderOn);
+    }
+    std::pair<unsigned int, unsigned int> state(RunningCore& core)
+    {
+        return std::make_pair(read(core, 3, "MixerConfiguration/Mode"), read(core, 0, "InputChannel/Fader/On"));
+    }
+    // A show loaded by folder, from the list, or by folder with every item selected.
+    enum Way { FOLDER, LIST, SELECTED };
+    static const char* wayName(Way way)
+    {
+        static const char* const kNames[] = {"by folder", "from the list", "selected"};
+        return kNames[way];
+    }
+    void load(RunningCore& core, const char* name, Way way)
+    {
+        TMS::AbstractMessage message =
+            way == LIST ? RunningCore::message({{"CommandName", "LoadProject"}, {"FileName", name}})
+                        : RunningCore::message({{"CommandName", "LoadProject"},
+                                                {"Path", folder.storage.c_str()},
+                                                {"FileName", name}});
+        if (way == SELECTED) {
+            MMSFUNC::LoadItemSelectorForZQ selector;
+            EXPECT_EQ(0u, selector.setSelector(MMSFUNC::LoadItemSelectorForZQ::ITEM_ALL, true));
+            EXPECT_EQ(0u, selector.setOverwriteProtectedItems(true));
+            EXPECT_EQ(0u, selector.toMessage(message));
+        }
+        core.command(message);
+        core.barrier();
+    }
+    // Runs `work` on the device-control thread, between its commands.
+    static void onThread(RunningCore& core, std::function<void()> work)
+    {
+        core.control.work = std::move(work);
+        TMS::AbstractMessage run;
+        ASSERT_EQ(0u, run.initialize(TMS::MESSAGE_TYPE_USER, DeviceControlThread::kRun));
+        core.command(run);
+        core.barrier();
+        core.control.work = nullptr;
+    }
 
     CoreFolder folder;
 };
@@ -482,6 +529,34 @@ private:
     std::vector<std::string> m_Ids;
 };
 
+// Saves the state as "show.zqf" in the storage folder and lets the list
+// find it; the show's path.
+std::string saveTheShow(RunningCore& core, zqtest::SteppedClock& clock, RaisedMessages& raised,
+                        const std::string& storage)
+{
+    core.command(RunningCore::message(
+        {{"CommandName", "SaveProject"}, {"Path", storage.c_str()}, {"FileNameWithoutExtention", "show"}}));
+    core.barrier();
+    const std::string show = storage + "/show.zqf";
+    expectOneEnd(1, show, false);
+    EXPECT_EQ((std::vector<std::string>{"WMID_FILE_SAVE_FINISH"}), raised.take());
+    // The list's next check finds the show.
+    clock.advance(1000);
+    EXPECT_TRUE(waitUntil([] { return TAVRIN::TavrinFileListFacade::fileList()->item("show.zqf").isValid(); }));
+    return show;
+}
+
+// What lies below a folder, by relative path: the names a load leaves.
+std::vector<std::string> namesBelow(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        names.push_back(entry.path().string().substr(folder.size()));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 }  // namespace
 
 // The disk fills while a show is saved, at every stage of the memory
@@ -569,41 +644,9 @@ TEST_F(Commands, ALoadOnAFullDiskLoadsNothingAndKeepsTheChanges)
     RaisedMessages raised;
     RunningCore core;
     ASSERT_EQ(1u, core.mmsState());
-    const auto set = [&](unsigned int mode, unsigned int faderOn) {
-        write(core, 3, "MixerConfiguration/Mode", mode);
-        write(core, 0, "InputChannel/Fader/On", faderOn);
-    };
-    const auto state = [&] {
-        return std::make_pair(read(core, 3, "MixerConfiguration/Mode"), read(core, 0, "InputChannel/Fader/On"));
-    };
-    // By folder, from the list, or by folder with every item selected.
-    enum Way { FOLDER, LIST, SELECTED };
-    const char* const wayNames[] = {"by folder", "from the list", "selected"};
-    const auto load = [&](const char* name, Way way) {
-        TMS::AbstractMessage message =
-            way == LIST ? RunningCore::message({{"CommandName", "LoadProject"}, {"FileName", name}})
-                        : RunningCore::message({{"CommandName", "LoadProject"},
-                                                {"Path", folder.storage.c_str()},
-                                                {"FileName", name}});
-        if (way == SELECTED) {
-            MMSFUNC::LoadItemSelectorForZQ selector;
-            EXPECT_EQ(0u, selector.setSelector(MMSFUNC::LoadItemSelectorForZQ::ITEM_ALL, true));
-            EXPECT_EQ(0u, selector.setOverwriteProtectedItems(true));
-            EXPECT_EQ(0u, selector.toMessage(message));
-        }
-        core.command(message);
-        core.barrier();
-    };
+    const auto set = [&](unsigned int mode, unsigned int faderOn) { setState(core, mode, faderOn); };
     set(0, 0);
-    core.command(RunningCore::message({{"CommandName", "SaveProject"}, {"Path", folder.storage.c_str()},
-                                       {"FileNameWithoutExtention", "show"}}));
-    core.barrier();
-    const std::string show = folder.storage + "/show.zqf";
-    expectOneEnd(1, show, false);
-    EXPECT_EQ((std::vector<std::string>{"WMID_FILE_SAVE_FINISH"}), raised.take());
-    // The list's next check finds the show.
-    clock.advance(1000);
-    ASSERT_TRUE(waitUntil([] { return TAVRIN::TavrinFileListFacade::fileList()->item("show.zqf").isValid(); }));
+    const std::string show = saveTheShow(core, clock, raised, folder.storage);
     const std::string backup = folder.user + "/Current/CurrentBackupFile.bup";
     std::string memory;
     ASSERT_TRUE(readFile(backup, memory));
@@ -614,18 +657,18 @@ TEST_F(Commands, ALoadOnAFullDiskLoadsNothingAndKeepsTheChanges)
     for (rlim_t room : zqtest::roomsShortOf(memory.size())) {
         SCOPED_TRACE(room);
         for (Way way : {FOLDER, LIST, SELECTED}) {
-            SCOPED_TRACE(wayNames[way]);
+            SCOPED_TRACE(wayName(way));
             for (const char* name : {"show.zqf", "missing.zqf"}) {
                 SCOPED_TRACE(name);
                 std::string now;
                 {
                     zqtest::FileSizeLimit full(room);
                     ASSERT_TRUE(full.ok());
-                    load(name, way);
+                    load(core, name, way);
                     EXPECT_TRUE(readFile(backup, now));
                     EXPECT_TRUE(now == memory);
                 }
-                EXPECT_EQ(std::make_pair(1u, 1u), state());
+                EXPECT_EQ(std::make_pair(1u, 1u), state(core));
                 EXPECT_TRUE(core.control.currentBackup().isDirty());
                 expectOneEnd(0, folder.storage + "/" + name, true);
                 EXPECT_EQ((std::vector<std::string>{"WMID_FILE_ACCESS_ERROR"}), raised.take());
@@ -644,22 +687,193 @@ TEST_F(Commands, ALoadOnAFullDiskLoadsNothingAndKeepsTheChanges)
                    {"broken.zqf", SELECTED, "WMID_FILE_FORMAT_ERROR"}};
     for (const auto& row : failing) {
         SCOPED_TRACE(row.name);
-        SCOPED_TRACE(wayNames[row.way]);
+        SCOPED_TRACE(wayName(row.way));
         set(1, 0);
-        load(row.name, row.way);
-        EXPECT_EQ(std::make_pair(1u, 0u), state());
+        load(core, row.name, row.way);
+        EXPECT_EQ(std::make_pair(1u, 0u), state(core));
         expectOneEnd(0, folder.storage + "/" + row.name, true);
         EXPECT_EQ((std::vector<std::string>{row.message}), raised.take());
     }
 
     for (Way way : {FOLDER, LIST, SELECTED}) {
-        SCOPED_TRACE(wayNames[way]);
+        SCOPED_TRACE(wayName(way));
         set(1, 1);
-        load("show.zqf", way);
-        EXPECT_EQ(std::make_pair(0u, 0u), state());
+        load(core, "show.zqf", way);
+        EXPECT_EQ(std::make_pair(0u, 0u), state(core));
         expectOneEnd(0, show, false);
         EXPECT_EQ((std::vector<std::string>{"WMID_FILE_LOAD_FINISH"}), raised.take());
     }
+    core.stop();
+}
+
+// The disk takes the memory backups a load writes first but not the files
+// of the show (one of them is larger), at several fill levels: every load
+// ends with one error and no "finished", puts nothing in place, and the
+// console keeps its state, still to be written. With room the load works.
+TEST_F(Commands, ALoadOnADiskThatFillsAfterItsBackupEndsWithOneErrorAndKeepsTheState)
+{
+    zqtest::SteppedClock clock;
+    RecordedReports recorded;
+    RaisedMessages raised;
+    RunningCore core;
+    ASSERT_EQ(1u, core.mmsState());
+    std::string memory;
+    ASSERT_TRUE(readFile(folder.user + "/Current/CurrentBackupFile.bup", memory));
+    std::string list;
+    ASSERT_TRUE(readFile(folder.user + "/CurrentList/CurrentListBackupFile.bup", list));
+    const size_t fits = std::max(memory.size(), list.size()) + 4096;
+    writeFile(folder.user + "/Current/notes.bin", std::string(4 * fits, 'n'));
+    setState(core, 0, 0);
+    const std::string show = saveTheShow(core, clock, raised, folder.storage);
+    ASSERT_EQ(0, std::remove((folder.user + "/Current/notes.bin").c_str()));
+    const std::vector<std::string> before = namesBelow(folder.user);
+
+    setState(core, 1, 1);
+    ASSERT_TRUE(waitUntil([&] { return core.control.currentBackup().isDirty(); }));
+    unsigned int levels = 0;
+    for (rlim_t room : zqtest::roomsShortOf(4 * fits)) {
+        if (room < fits) {
+            continue;
+        }
+        ++levels;
+        SCOPED_TRACE(room);
+        for (Way way : {FOLDER, LIST, SELECTED}) {
+            SCOPED_TRACE(wayName(way));
+            {
+                zqtest::FileSizeLimit full(room);
+                ASSERT_TRUE(full.ok());
+                load(core, "show.zqf", way);
+            }
+            EXPECT_EQ(std::make_pair(1u, 1u), state(core));
+            expectOneEnd(0, show, true);
+            EXPECT_EQ((std::vector<std::string>{"WMID_FILE_ACCESS_ERROR"}), raised.take());
+            EXPECT_EQ(before, namesBelow(folder.user));
+            // Told as recalled, as after every load: written again at the next tick.
+            EXPECT_TRUE(core.control.currentBackup().isDirty());
+        }
+    }
+    EXPECT_GE(levels, 3u);
+
+    load(core, "show.zqf", FOLDER);
+    EXPECT_EQ(std::make_pair(0u, 0u), state(core));
+    expectOneEnd(0, show, false);
+    EXPECT_EQ((std::vector<std::string>{"WMID_FILE_LOAD_FINISH"}), raised.take());
+    EXPECT_TRUE(exists(folder.user + "/Current/notes.bin"));
+    core.stop();
+}
+
+// A whole load whose files cannot all be put in place (a bank's folder
+// is a file) has put part of the show into the memories' folders: it ends
+// with its error, not "finished", and keeps the console's state, which
+// the next backup tick writes back, so that a restart restores it.
+TEST_F(Commands, ALoadThatCannotPutItsFilesInPlaceWritesTheConsolesStateBack)
+{
+    zqtest::SteppedClock clock;
+    RecordedReports recorded;
+    RaisedMessages raised;
+    RunningCore core;
+    ASSERT_EQ(1u, core.mmsState());
+    const std::string bank = folder.user + "/Library/BankA";
+    writeFile(bank + "/Kick.zqp", "a preset of the show");
+    setState(core, 0, 0);
+    const std::string show = saveTheShow(core, clock, raised, folder.storage);
+    const std::string backup = folder.user + "/Current/CurrentBackupFile.bup";
+    std::string shown;
+    ASSERT_TRUE(readFile(backup, shown));
+
+    setState(core, 1, 1);
+    ASSERT_TRUE(waitUntil([&] { return core.control.currentBackup().isDirty(); }));
+    std::filesystem::remove_all(bank);
+    writeFile(bank, "in the way");
+    load(core, "show.zqf", FOLDER);
+    EXPECT_EQ(std::make_pair(1u, 1u), state(core));
+    expectOneEnd(0, show, true);
+    EXPECT_EQ((std::vector<std::string>{"WMID_FILE_ACCESS_ERROR"}), raised.take());
+    // The show's memory went in before the bank failed.
+    std::string now;
+    ASSERT_TRUE(readFile(backup, now));
+    EXPECT_TRUE(now == shown);
+    EXPECT_TRUE(core.control.currentBackup().isDirty());
+    EXPECT_TRUE(core.control.currentListBackup().isDirty());
+
+    clock.advance(10000);
+    EXPECT_TRUE(waitUntil([&] {
+        return !core.control.currentBackup().isDirty() && !core.control.currentListBackup().isDirty();
+    }));
+    // What a restart reads from the disk now is the console's state.
+    setState(core, 0, 1);
+    onThread(core, [&] { EXPECT_EQ(0u, core.control.currentBackup().restoreMMS()); });
+    EXPECT_EQ(std::make_pair(1u, 1u), state(core));
+
+    std::filesystem::remove(bank);
+    load(core, "show.zqf", FOLDER);
+    EXPECT_EQ(std::make_pair(0u, 0u), state(core));
+    expectOneEnd(0, show, false);
+    EXPECT_EQ((std::vector<std::string>{"WMID_FILE_LOAD_FINISH"}), raised.take());
+    EXPECT_TRUE(exists(bank + "/Kick.zqp"));
+    core.stop();
+}
+
+// A load that never reaches a show (no name, a name the list does not
+// hold or holds as a folder, no storage at all) ends with the file's
+// access error; a selective load that its pre-check refuses for a full
+// library bank ends with the pre-check's notice alone.
+TEST_F(Commands, ALoadOfNoShowEndsWithItsErrorAndARefusedOneWithItsNotice)
+{
+    zqtest::SteppedClock clock;
+    RecordedReports recorded;
+    RaisedMessages raised;
+    RunningCore core;
+    ASSERT_EQ(1u, core.mmsState());
+    setState(core, 0, 0);
+    const std::string show = saveTheShow(core, clock, raised, folder.storage);
+    ASSERT_EQ(0, mkdir((folder.storage + "/Old").c_str(), 0755));
+    clock.advance(1000);
+    ASSERT_TRUE(waitUntil([] { return TAVRIN::TavrinFileListFacade::fileList()->item("Old").isValid(); }));
+    setState(core, 1, 1);
+    const struct {
+        const char* name;
+        Way way;
+    } none[] = {{"", FOLDER}, {"", LIST}, {"missing.zqf", LIST}, {"Old", LIST}};
+    for (const auto& row : none) {
+        SCOPED_TRACE(row.name);
+        SCOPED_TRACE(wayName(row.way));
+        load(core, row.name, row.way);
+        EXPECT_EQ(std::make_pair(1u, 1u), state(core));
+        expectOneEnd(0, folder.storage + "/" + row.name, true);
+        EXPECT_EQ((std::vector<std::string>{"WMID_FILE_ACCESS_ERROR"}), raised.take());
+    }
+
+    // Bank B would hold more presets than it may: the load asks the user.
+    static std::atomic<unsigned int> notices{0};
+    notices = 0;
+    MMSFUNC::SelectedItemLoaderForZQ::setPreCheckNotifier([](const MMSFUNC::LoadPreCheckResult&) { ++notices; });
+    for (unsigned int i = 0; i <= 1000; ++i) {
+        writeFile(folder.user + "/Library/BankB/p" + std::to_string(i) + ".zqp", "x");
+    }
+    TMS::AbstractMessage selective = RunningCore::message(
+        {{"CommandName", "LoadProject"}, {"Path", folder.storage.c_str()}, {"FileName", "show.zqf"}});
+    MMSFUNC::LoadItemSelectorForZQ selector;
+    EXPECT_EQ(0u, selector.setSelector(MMSFUNC::LoadItemSelectorForZQ::ITEM_LIBRARY_A, true));
+    EXPECT_EQ(0u, selector.toMessage(selective));
+    core.command(selective);
+    core.barrier();
+    MMSFUNC::SelectedItemLoaderForZQ::setPreCheckNotifier(nullptr);
+    EXPECT_EQ(1u, notices.load());
+    EXPECT_EQ(std::make_pair(1u, 1u), state(core));
+    for (const SaveLoadReport& report : takeReports()) {
+        EXPECT_FALSE(report.finished) << report.path;
+        EXPECT_EQ(0u, report.result) << report.path;
+    }
+    EXPECT_TRUE(raised.take().empty());
+
+    onThread(core, [] { (void)TAVRIN::finalizeFileLists(); });
+    ASSERT_EQ(nullptr, TAVRIN::TavrinFileListFacade::fileList());
+    (void)takeReports();
+    load(core, "show.zqf", LIST);
+    expectOneEnd(0, "/show.zqf", true);
+    EXPECT_EQ((std::vector<std::string>{"WMID_FILE_ACCESS_ERROR"}), raised.take());
+    EXPECT_EQ(std::make_pair(1u, 1u), state(core));
     core.stop();
 }
 

@@ -61,6 +61,31 @@ protected:
         EXPECT_TRUE(closedOn("LayerConfirmation"));
         EXPECT_TRUE(waitFor([&] { return !WMSG::WarningManager::getInstance()->hasMessage(); }));
     }
+    // A show saved into the storage folder on the device-control thread,
+    // its progress and messages gone.
+    void saveShow(const char* name)
+    {
+        ASSERT_TRUE(openSaving());
+        ASSERT_EQ(0u, TAVRIN::TavrinFileListFacade::saveProjectFile(c.folder.storage.c_str(), name, nullptr, nullptr));
+        ASSERT_TRUE(waitFor([&] { return c.current("LayerConfirmation").isEmpty(); }));
+        ASSERT_TRUE(closedOn("LayerConfirmation"));
+        ASSERT_TRUE(waitFor([&] { return !WMSG::WarningManager::getInstance()->hasMessage(); }));
+    }
+    // A load from the storage folder while no file may grow past `room`,
+    // until its progress has left; the progress it began with.
+    void loadOnAFullDisk(const char* file, rlim_t room, QPointer<View_ConfirmProgressBarSaveLoad>& shownView)
+    {
+        ASSERT_TRUE(openConfirmation("View_ConfirmProgressBarSaveLoad",
+                                     opts({{"_Message", QStringLiteral("Loading...")}})));
+        shownView = view();
+        c.warnings.clear();
+        zqtest::FileSizeLimit full(room);
+        ASSERT_TRUE(full.ok());
+        ASSERT_EQ(0u, TAVRIN::TavrinFileListFacade::loadProjectFile(c.folder.storage.c_str(), file, nullptr));
+        EXPECT_TRUE(waitFor([&] {
+            return c.current("LayerConfirmation") != QStringLiteral("View_ConfirmProgressBarSaveLoad");
+        }));
+    }
     unsigned int position() { return view()->progressBar()->position(); }
     unsigned int resolution() { return view()->progressBar()->resolution(); }
     Console& c = console();
@@ -242,31 +267,45 @@ TEST_F(Progress, ASaveOnAFullDiskEndsWithItsErrorInsteadOfDone)
 TEST_F(Progress, ALoadOnAFullDiskEndsWithItsErrorAndKeepsTheChanges)
 {
     (void)optest::opConsole();  // with the pop-up of warnings
-    const QString folder = QString::fromStdString(c.folder.storage);
     const QString mode = QStringLiteral("/Setup/MixerConfiguration:0/Mode:0");
     const JVariant before = c.get(mode);
     ASSERT_EQ(0u, c.set(mode, JVariant(0u)));
-    ASSERT_TRUE(openSaving());
-    ASSERT_EQ(0u, TAVRIN::TavrinFileListFacade::saveProjectFile(folder.toUtf8().constData(), "Kept", nullptr,
-                                                                nullptr));
-    ASSERT_TRUE(waitFor([&] { return c.current("LayerConfirmation").isEmpty(); }));
-    ASSERT_TRUE(closedOn("LayerConfirmation"));
-    ASSERT_TRUE(waitFor([&] { return !WMSG::WarningManager::getInstance()->hasMessage(); }));
+    saveShow("Kept");
     const qint64 memory = QFileInfo(QString::fromStdString(c.folder.user + "/Current/CurrentBackupFile.bup")).size();
     ASSERT_GT(memory, 0);
     ASSERT_EQ(0u, c.set(mode, JVariant(1u)));
-    ASSERT_TRUE(openConfirmation("View_ConfirmProgressBarSaveLoad", opts({{"_Message", QStringLiteral("Loading...")}})));
-    QPointer<View_ConfirmProgressBarSaveLoad> shownView(view());
-    c.warnings.clear();
-    {
-        zqtest::FileSizeLimit full(static_cast<rlim_t>(memory / 2));
-        ASSERT_TRUE(full.ok());
-        ASSERT_EQ(0u, TAVRIN::TavrinFileListFacade::loadProjectFile(folder.toUtf8().constData(), "Kept.zqf", nullptr));
-        EXPECT_TRUE(waitFor([&] {
-            return c.current("LayerConfirmation") != QStringLiteral("View_ConfirmProgressBarSaveLoad");
-        }));
-    }
+    QPointer<View_ConfirmProgressBarSaveLoad> shownView;
+    loadOnAFullDisk("Kept.zqf", static_cast<rlim_t>(memory / 2), shownView);
     expectTheAccessErrorInsteadOfDone(shownView);
     EXPECT_EQ(1u, c.get(mode).toUInt32());
     EXPECT_EQ(0u, c.set(mode, before));
+}
+
+// The disk takes the memory backups a load writes first, but not a file
+// of the show larger than they are: the progress closes without " Done.",
+// the user is told once that the file could not be reached, and the
+// setting changed just before stays.
+TEST_F(Progress, ALoadOnADiskThatFillsAfterItsBackupEndsWithItsError)
+{
+    (void)optest::opConsole();  // with the pop-up of warnings
+    const QString mode = QStringLiteral("/Setup/MixerConfiguration:0/Mode:0");
+    const JVariant before = c.get(mode);
+    const std::string user = c.folder.user;
+    const qint64 fits =
+        std::max(QFileInfo(QString::fromStdString(user + "/Current/CurrentBackupFile.bup")).size(),
+                 QFileInfo(QString::fromStdString(user + "/CurrentList/CurrentListBackupFile.bup")).size()) +
+        4096;
+    const std::string large = user + "/Current/notes.bin";
+    tavrintest::writeFile(large, std::string(static_cast<size_t>(4 * fits), 'n'));
+    ASSERT_EQ(0u, c.set(mode, JVariant(0u)));
+    saveShow("Large");
+    ASSERT_EQ(0, std::remove(large.c_str()));
+    ASSERT_EQ(0u, c.set(mode, JVariant(1u)));
+    QPointer<View_ConfirmProgressBarSaveLoad> shownView;
+    loadOnAFullDisk("Large.zqf", static_cast<rlim_t>(2 * fits), shownView);
+    expectTheAccessErrorInsteadOfDone(shownView);
+    EXPECT_EQ(1u, c.get(mode).toUInt32());
+    EXPECT_FALSE(tavrintest::exists(large));
+    EXPECT_EQ(0u, c.set(mode, before));
+    EXPECT_EQ(0, std::remove((c.folder.storage + "/Large.zqf").c_str()));
 }
