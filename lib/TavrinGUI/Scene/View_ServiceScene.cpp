@@ -190,6 +190,12 @@ View_ServiceScene::View_ServiceScene(UIWidgets::ViewInfo& info, QWidget* parent)
             if (m_table != nullptr) {
                 m_table->setGeometry(widget->rect());
                 m_table->setGridSize(kRowHeight);
+                // Made here, not by the factory, which switches the debug
+                // box off on what it builds. Where no row covers the table
+                // (an empty list while the banks are read again) the list's
+                // grey base shows through, not a box with the table's name.
+                m_table->setDebuggable(false);
+                m_table->setOpaquePaint(false);
                 connect(m_table, &UIWidgets::PATable::changeSelected, this, &View_ServiceScene::changeSeleted);
                 connect(m_table, &TavrinTable::delegatePanelButtonPress, this,
                         &View_ServiceScene::delegatePanelButtonPress);

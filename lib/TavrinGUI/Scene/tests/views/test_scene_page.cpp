@@ -116,6 +116,27 @@ TEST_F(ScenePage, OpensForEveryModelWithoutLooseEnds)
     }
 }
 
+// Where no row covers the table (no scenes while the banks are read again)
+// the list's grey base shows through.
+TEST_F(ScenePage, AnEmptyListShowsTheListsBase)
+{
+    View_ServiceScene* page = open();
+    ASSERT_NE(nullptr, page);
+    TAVRIN::TavrinTable* table = page->findChild<TAVRIN::TavrinTable*>();
+    ASSERT_NE(nullptr, table);
+    ASSERT_EQ(0u, table->reload(0));
+    console.settle();
+    const QImage shown = page->grab().toImage();
+    const QRect area(table->mapTo(page, QPoint(0, 0)), table->size());
+    int other = 0;
+    for (int y = area.top(); y <= area.bottom(); y += 4) {
+        for (int x = area.left(); x <= area.right(); x += 4) {
+            other += shown.pixelColor(x, y) != QColor("#797979") ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(0, other) << "of " << (area.width() / 4) * (area.height() / 4) << " points";
+}
+
 TEST_F(ScenePage, StoreRenameProtectAndDeleteThroughThePage)
 {
     View_ServiceScene* page = open();
