@@ -372,7 +372,7 @@ unsigned int ProjectFile::extractAll(const std::string& path, volatile bool* sto
         }
     }
     if (!ok) {
-        // Part of the show is in the folders now: the caller keeps the
+        // Some of the show is in the folders now: the caller keeps the
         // state it had, and its next backup writes that over them.
         return fail("cannot put every extracted file in place");
     }
