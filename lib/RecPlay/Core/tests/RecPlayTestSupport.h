@@ -8,6 +8,7 @@
 #include "RecPlay/Core/RecPlayTypes.h"
 #include "UI/PLIO/ComPort/ICommPort.h"
 #include "oswrap/oswrap.h"
+#include "zqtest/SteppedClock.h"
 
 #include <cstring>
 #include <deque>
@@ -172,22 +173,9 @@ SongDetails songDetailsOf(const Data& data, const char* name, const char* folder
     return SongDetails{info.m_Channels, info.m_SamplingRate, info.m_Bits, info.m_PlayTime};
 }
 
-// The 1 ms count the code under test reads, stepped by the test; the real
-// clock comes back when the object goes.
-class SteppedClock {
-public:
-    explicit SteppedClock(unsigned int start) : m_Now(start) { (void)oswrap_SetTimeCallback(&SteppedClock::read, this); }
-    ~SteppedClock() { (void)oswrap_SetTimeCallback(nullptr, nullptr); }
-    SteppedClock(const SteppedClock&) = delete;
-    SteppedClock& operator=(const SteppedClock&) = delete;
-    void set(unsigned int now) { m_Now = now; }
-    void advance(unsigned int ms) { m_Now += ms; }
-    unsigned int now() const { return m_Now; }
-
-private:
-    static unsigned int read(void* self) { return static_cast<SteppedClock*>(self)->m_Now; }
-    unsigned int m_Now;
-};
+// The 1 ms count the code under test reads, stepped by the test; the
+// thread system's timer reads it too.
+using zqtest::SteppedClock;
 
 }  // namespace RecPlayTest
 
