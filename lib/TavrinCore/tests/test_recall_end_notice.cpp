@@ -323,3 +323,26 @@ TEST_F(RecallEndNotice, ARecallUndoThatFailsIsNotAnnouncedAsOne)
     EXPECT_EQ((std::vector<std::string>{"Recall Start A01", "Recall End A01"}), toSync(core));
 }
 
+// A scene removed by another thread while its recall starts is not
+// recalled; the list tells no end of it. The controllers that heard the
+// start hear that the last scene stays.
+TEST_F(RecallEndNotice, ARecallWhoseSceneGoesAsItStartsEndsForTheControllers)
+{
+    const MMSFUNC::ListItemHandle handle = startConsole();
+    ASSERT_TRUE(handle.isValid());
+    RunningCore& core = *console;
+    MMSFUNC::ISceneList* bank = TAVRIN::TavrinDeviceControlThread::sceneList(0);
+    Watched watched(core.control.fieldCollection());
+    (void)hook.take();
+
+    core.control.holdRecalls(true);
+    recall(core, handle, 7);
+    EXPECT_TRUE(waitUntil([&] { return core.control.recallsHeld.load() == 1; }, 60000));
+    // The lists' lock is free while the start is told.
+    EXPECT_EQ(0u, bank->remove(handle));
+    core.control.holdRecalls(false);
+    core.barrier();
+    EXPECT_EQ((std::vector<std::string>{"WMID_CANNOT_RECALL"}), hook.take());
+    EXPECT_EQ("A02", textValue(watched.last));
+    EXPECT_EQ((std::vector<std::string>{"A02 0"}), recallEnds(core));
+}
