@@ -1139,6 +1139,9 @@ unsigned int TavrinDeviceControlThread::onSceneListOperated(MMSFUNC::ISceneList*
     const std::string number = list->numberString(item);
     switch (action) {
     case MMSFUNC::LIBRARY_ACTION_RECALL_BEGIN:
+        if (m_ownRecall.running) {
+            m_ownRecall.began = true;
+        }
         // The fade of a recall belongs to the console; the editor has none.
         if (!isClient()) {
             sendNotice("Sync", "Recall", "Start", factor, number);
@@ -1146,8 +1149,10 @@ unsigned int TavrinDeviceControlThread::onSceneListOperated(MMSFUNC::ISceneList*
         }
         break;
     case MMSFUNC::LIBRARY_ACTION_RECALL_END:
-        if (m_ownRecallRunning) {
-            m_ownRecallEnded = true;
+        if (m_ownRecall.running) {
+            m_ownRecall.ended = true;
+            m_ownRecall.item = item;
+            m_ownRecall.factor = factor;
         } else {
             onSceneRecalled(*list, item, factor);
         }
@@ -1700,9 +1705,8 @@ unsigned int TavrinDeviceControlThread::commandScene(const TMS::AbstractMessage&
         MMSFUNC::ListItemHandle handle;
         (void)handle.set(numberKey(message, "ListIndex"), textKey(message, "FileName"));
         if (status == "Do") {
-            (void)setRecallStatus(1);
-            result = recallScene(*list, handle, factor);
-            (void)setRecallStatus(0);
+            result = runOwnRecall(*list, "WMID_CANNOT_RECALL",
+                                  [&]() { return list->recall(handle, factor, nullptr, nullptr); });
         } else if (status == "Start") {
             result = onSceneListOperated(list, handle, MMSFUNC::LIBRARY_ACTION_RECALL_BEGIN, factor);
         } else if (status == "End") {
@@ -1710,10 +1714,12 @@ unsigned int TavrinDeviceControlThread::commandScene(const TMS::AbstractMessage&
         }
     } else if (operation == "RecallUndo") {
         if (status == "Do") {
-            (void)setRecallStatus(1);
-            result = list->undoForRecall(false, factor, numberKey(message, "SubscribeId"));
-            (void)setRecallStatus(0);
-            (void)WMSG::requestWarningMessage(failed(result) ? "WMID_CANNOT_RECALLUNDO" : "WMID_UNDORECALLED_SCENE");
+            const unsigned int subscriber = numberKey(message, "SubscribeId");
+            result = runOwnRecall(*list, "WMID_CANNOT_RECALLUNDO",
+                                  [&]() { return list->undoForRecall(false, factor, subscriber); });
+            if (!failed(result)) {
+                (void)WMSG::requestWarningMessage("WMID_UNDORECALLED_SCENE");
+            }
         }
     } else if (operation == "ListCompensation" || operation == "ClearGarbageFiles") {
         for (unsigned int bank = 0; bank < 2; ++bank) {
@@ -1725,26 +1731,29 @@ unsigned int TavrinDeviceControlThread::commandScene(const TMS::AbstractMessage&
     return result;
 }
 
-unsigned int TavrinDeviceControlThread::recallScene(MMSFUNC::ISceneList& list, const MMSFUNC::ListItemHandle& item,
-                                                    unsigned int factor)
+unsigned int TavrinDeviceControlThread::runOwnRecall(MMSFUNC::ISceneList& list, const char* cannot,
+                                                     const std::function<unsigned int()>& operation)
 {
-    m_ownRecallRunning = true;
-    m_ownRecallEnded = false;
-    const unsigned int result = list.recall(item, factor, nullptr, nullptr);
-    m_ownRecallRunning = false;
+    (void)setRecallStatus(1);
+    m_ownRecall = OwnRecall();
+    m_ownRecall.running = true;
+    const unsigned int result = operation();
+    const OwnRecall held = m_ownRecall;
+    m_ownRecall = OwnRecall();
     if (!failed(result)) {
-        if (m_ownRecallEnded) {
-            onSceneRecalled(list, item, factor);
+        if (held.ended) {
+            onSceneRecalled(list, held.item, held.factor);
         }
-        return result;
+    } else {
+        // Nothing took place: no last scene, no recalled message, no recall
+        // event for the views. Controllers that heard the start hear that
+        // the scene they had is still the current one.
+        (void)WMSG::requestWarningMessage(cannot);
+        if (held.began && !isClient()) {
+            (void)sendSceneRecallNotice();
+        }
     }
-    // Nothing took place: no last scene, no recalled message, no recall
-    // event for the views. Controllers that heard the start hear that the
-    // scene they had is still the current one.
-    (void)WMSG::requestWarningMessage("WMID_CANNOT_RECALL");
-    if (m_ownRecallEnded && !isClient()) {
-        (void)sendSceneRecallNotice();
-    }
+    (void)setRecallStatus(0);
     return result;
 }
 

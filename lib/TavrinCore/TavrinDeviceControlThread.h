@@ -10,6 +10,7 @@
 #include "FileCache/MBDF.h"
 #include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
 #include "MMSFunc/mmsf_ILibraryListObserver.h"
+#include "MMSFunc/mmsf_ListItemHandle.h"
 #include "MMSFunc/mmsf_MMSAddress.h"
 #include "TavrinCore/ITavrinDeviceControlModules.h"
 #include "TavrinCore/ITavrinNetworkSettingsObserver.h"
@@ -20,6 +21,7 @@
 #include "devctrl/devctrl_IBrokerNotifier.h"
 #include "devctrl/devctrl_MMSMutex.h"
 
+#include <functional>
 #include <string>
 
 namespace MMS {
@@ -164,9 +166,11 @@ private:
     unsigned int commandSaveProject(const TMS::AbstractMessage& message);
     unsigned int commandLoadProject(const TMS::AbstractMessage& message);
     unsigned int commandScene(const TMS::AbstractMessage& message);
-    // Runs a scene recall here and announces its end only when it took place.
-    [[nodiscard]] unsigned int recallScene(MMSFUNC::ISceneList& list, const MMSFUNC::ListItemHandle& item,
-                                           unsigned int factor);
+    // Runs a scene recall or recall undo of `list` here, under the recall
+    // status, and announces its end only when it took place; a failure
+    // raises `cannot`.
+    [[nodiscard]] unsigned int runOwnRecall(MMSFUNC::ISceneList& list, const char* cannot,
+                                            const std::function<unsigned int()>& operation);
     void onSceneRecalled(MMSFUNC::ISceneList& list, const MMSFUNC::ListItemHandle& item, unsigned int factor);
     unsigned int commandPrepareToSync(const TMS::AbstractMessage& message);
     unsigned int commandSynchronize(const TMS::AbstractMessage& message);
@@ -200,11 +204,18 @@ private:
     // notice; the next change pass does not announce it again. Recalls and
     // passes both run on this thread.
     std::string m_lastSceneOfRecall;
-    // While this thread runs a recall of its own, the list's report of the
-    // recall's end is held until the recall's result is known: the list
-    // reports the end of a failed recall too.
-    bool m_ownRecallRunning = false;
-    bool m_ownRecallEnded = false;
+    // While this thread runs a recall or recall undo of its own, what the
+    // list reports of it is held until its result is known: a failed recall
+    // reports its end too, a failed undo (or a recall whose scene went as it
+    // started) its start alone.
+    struct OwnRecall {
+        bool running = false;
+        bool began = false;
+        bool ended = false;
+        MMSFUNC::ListItemHandle item;
+        unsigned int factor = 0;
+    };
+    OwnRecall m_ownRecall;
     unsigned char m_sceneEdited;
     unsigned char m_sceneEditEndPending;
     unsigned char m_unloadableBackupNow;
