@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <limits>
+
 #include "TavrinGUI/Common/ModuleThumbFactory.h"
 #include "TavrinGUI/Common/Widget_ChBar.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbAUX.h"
@@ -398,6 +400,55 @@ TEST_F(ModuleThumbs, AuxPostFaderRowsPaintAsEachDrawnAlone)
         }
     }
     EXPECT_EQ(again, painted);
+}
+
+// A send that cannot be read (a channel the model lacks, an index past the
+// arrays, a kind without stereo AUX sends) draws an empty row: no 0 dB bar,
+// no marker, no dot, as before the thumbnail had a channel.
+TEST_F(ModuleThumbs, AuxRowsOfSendsThatCannotBeReadAreEmpty)
+{
+    using AUX = TAVRIN::Widget_ModuleThumbAUX;
+    const auto paint = [](const AUX& thumb) {
+        QImage image(thumb.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        (void)thumb.paintBody(painter);
+        return image;
+    };
+    const QImage background = paint(*new AUX(host));
+    const int kMax = std::numeric_limits<int>::max();
+    const int inputs = static_cast<int>(TavrinChInfo::getInputChNum(false));
+    const TavrinChInfo cases[] = {
+        TavrinChInfo(TavrinChInfo::CHCAT_INPUT, inputs, false),  // on the arrays' extension part
+        TavrinChInfo(TavrinChInfo::CHCAT_INPUT, 40, false),
+        TavrinChInfo(TavrinChInfo::CHCAT_INPUT, 1000, false),
+        TavrinChInfo(TavrinChInfo::CHCAT_INPUT, kMax, false),
+        TavrinChInfo(TavrinChInfo::CHCAT_INPUT_EXT, static_cast<int>(TavrinChInfo::getInputExtChNum(false)), false),
+        TavrinChInfo(TavrinChInfo::CHCAT_INPUT_EXT, kMax, false),
+        TavrinChInfo(TavrinChInfo::CHCAT_ST_IN, static_cast<int>(TavrinChInfo::getStInChNum(false)), false),
+        TavrinChInfo(TavrinChInfo::CHCAT_FX_RTN, kMax, false),
+    };
+    for (const TavrinChInfo& channel : cases) {
+        SCOPED_TRACE(testing::Message() << channel.getCategory() << "/" << channel.getId());
+        auto* thumb = show(new AUX(host), channel);
+        for (const AUX::AuxMeterInfo* info : thumb->meterInfos()) {
+            AUX::_AuxMeterDrawInfo draw{-1, -1, true, true};
+            EXPECT_EQ(0x80000000u, thumb->getMeterDrawInfo(info, draw));
+            EXPECT_EQ(0, draw.barWidth);
+            EXPECT_EQ(0, draw.sendPos);
+            EXPECT_FALSE(draw.isPre);
+            EXPECT_FALSE(draw.isOn);
+        }
+        EXPECT_EQ(background, paint(*thumb));
+        delete thumb;
+    }
+    // A group sends to the mono AUX buses only.
+    auto* group = show(new AUX(host), TavrinChInfo(TavrinChInfo::CHCAT_GROUP, 0, false));
+    for (const AUX::AuxMeterInfo* info : group->meterInfos()) {
+        AUX::_AuxMeterDrawInfo draw{};
+        EXPECT_EQ(info->category == TavrinChInfo::CHCAT_AUX ? 0u : 0x80000000u, group->getMeterDrawInfo(info, draw))
+            << info->category << "/" << info->busIndex;
+    }
 }
 
 TEST_F(ModuleThumbs, AuxBarsFollowSendsAndRebindForAnotherChannelKind)
