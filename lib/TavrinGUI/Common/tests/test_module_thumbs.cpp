@@ -11,6 +11,7 @@
 
 #include "TavrinGUI/Common/ModuleThumbFactory.h"
 #include "TavrinGUI/Common/Widget_ChBar.h"
+#include "TavrinGUI/Common/Widget_ChNamePlate.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbAUX.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbAssign.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbAutoMixer.h"
@@ -352,6 +353,54 @@ TEST_F(ModuleThumbs, MonitorNamePlateIsNotClickableAndOpensTheServicesTab)
     auto* input = show(new TAVRIN::Widget_ModuleThumbChNamePlate(host), kCh1);
     EXPECT_TRUE(input->clickable());
     EXPECT_TRUE(input->canFocus());
+}
+
+// The bar hands its one name-plate thumbnail each channel it shows: after
+// the monitor every channel looks and binds as on a thumbnail made for it.
+TEST_F(ModuleThumbs, NamePlateGivenAnotherChannelLooksAsOneMadeForIt)
+{
+    using Plate = TAVRIN::Widget_ModuleThumbChNamePlate;
+    const TavrinChInfo monitor(TavrinChInfo::CHCAT_MONITOR, 0, false);
+    const int kinds[][2] = {{TavrinChInfo::CHCAT_INPUT, 0},  {TavrinChInfo::CHCAT_INPUT_EXT, 0},
+                            {TavrinChInfo::CHCAT_ST_IN, 1},  {TavrinChInfo::CHCAT_FX_RTN, 1},
+                            {TavrinChInfo::CHCAT_DCA, 0},    {TavrinChInfo::CHCAT_GROUP, 0},
+                            {TavrinChInfo::CHCAT_AUX, 0},    {TavrinChInfo::CHCAT_AUX_EXT, 0},
+                            {TavrinChInfo::CHCAT_SUB, 0},    {TavrinChInfo::CHCAT_STEREO, 1},
+                            {TavrinChInfo::CHCAT_MATRIX, 1}, {TavrinChInfo::CHCAT_MONITOR, 0}};
+    auto* reused = show(new Plate(host), monitor);
+    for (const auto& kind : kinds) {
+        const TavrinChInfo channel(kind[0], kind[1], false);
+        SCOPED_TRACE(channel.toString(TavrinChInfo::STR_DUMP));
+        (void)show(reused, monitor);
+        (void)show(reused, channel);
+        auto* fresh = show(new Plate(host), channel);
+        const TAVRIN::Widget_ChNamePlate& a = *reused->namePlate();
+        const TAVRIN::Widget_ChNamePlate& b = *fresh->namePlate();
+        EXPECT_EQ(b.categoryText(), a.categoryText());
+        EXPECT_EQ(b.isLRBundleMode(), a.isLRBundleMode());
+        EXPECT_EQ(b.nameText(nullptr), a.nameText(nullptr));
+        EXPECT_EQ(b.isStereoCh(), a.isStereoCh());
+        EXPECT_EQ(b.isPanEnable(), a.isPanEnable());
+        EXPECT_EQ(fresh->clickable(), reused->clickable());
+        EXPECT_EQ(b.parameterName(0), a.parameterName(0));
+        EXPECT_EQ(b.modelData(0) != nullptr, a.modelData(0) != nullptr);
+        EXPECT_EQ(b.useModel(), a.useModel());
+        delete fresh;
+    }
+    // What a user reads on the bar after the monitor.
+    const struct {
+        int category;
+        int id;
+        const char* label;
+    } labels[] = {{TavrinChInfo::CHCAT_ST_IN, 1, "STIN1R"},
+                  {TavrinChInfo::CHCAT_FX_RTN, 1, "FX1R"},
+                  {TavrinChInfo::CHCAT_AUX_EXT, 2, "AUX11"}};
+    for (const auto& l : labels) {
+        (void)show(reused, monitor);
+        (void)show(reused, TavrinChInfo(l.category, l.id, false));
+        EXPECT_EQ(QString(l.label), reused->namePlate()->categoryText());
+        EXPECT_TRUE(reused->clickable());
+    }
 }
 
 }  // namespace
