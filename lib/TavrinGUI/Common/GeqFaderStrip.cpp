@@ -110,6 +110,7 @@ GeqFaderStrip::GeqFaderStrip(UIWidgets::PAWidget& host, const Look& look, const 
       m_FaderBase(nullptr),
       m_RangeBar(nullptr),
       m_Dragging(false),
+      m_PressedInHighlight(false),
       m_DisplayLow(0.0),
       m_DisplayHigh(0.0),
       m_Dirty(true),
@@ -267,7 +268,11 @@ void GeqFaderStrip::mouseGraphOverview(UIWidgets::PAWidget&, QMouseEvent& event,
 {
     switch (event.type()) {
     case QEvent::MouseButtonPress:
-        if (m_Highlight.contains(event.pos())) {
+        // Only a press on the highlight may become a drag; any other press
+        // forgets what an earlier touch recorded.
+        m_Dragging = false;
+        m_PressedInHighlight = m_Highlight.contains(event.pos());
+        if (m_PressedInHighlight) {
             m_PressPos = event.pos();
             m_PressRectPos = m_Highlight.topLeft();
         } else {
@@ -277,6 +282,9 @@ void GeqFaderStrip::mouseGraphOverview(UIWidgets::PAWidget&, QMouseEvent& event,
         }
         break;
     case QEvent::MouseMove:
+        if (!m_PressedInHighlight) {
+            break;
+        }
         if (!m_Dragging && G::startsDrag(m_PressPos.x(), event.pos().x())) {
             m_Dragging = true;
         }
@@ -288,6 +296,7 @@ void GeqFaderStrip::mouseGraphOverview(UIWidgets::PAWidget&, QMouseEvent& event,
         break;
     case QEvent::MouseButtonRelease:
         m_Dragging = false;
+        m_PressedInHighlight = false;
         break;
     default:
         break;

@@ -181,6 +181,8 @@ private:
     UIWidgets::PAWidget* m_RangeBar;
     QRect m_Highlight;
     bool m_Dragging;
+    // The touch under way began on the highlight: its press is recorded.
+    bool m_PressedInHighlight;
     QPoint m_PressPos;
     QPoint m_PressRectPos;
     double m_DisplayLow;

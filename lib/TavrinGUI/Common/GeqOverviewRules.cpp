@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "TavrinCore/TavrinChInfo.h"
 #include "TavrinGUI/Common/EqEditRules.h"
 
 namespace TAVRIN {
@@ -130,10 +131,15 @@ bool barX(const FaderRangeTable& table, unsigned startBand, double& x)
 
 unsigned targetGEQNumber(int category, int id)
 {
-    if (id < 0) {
-        return 0;
+    // A bus the console model lacks has no GEQ for the panel to carry.
+    const unsigned bus = static_cast<unsigned>(id);
+    if (category == TavrinChInfo::CHCAT_AUX && id >= 0 && bus < TavrinChInfo::getAUXChNum()) {
+        return bus + 1;
     }
-    return category == 9 ? static_cast<unsigned>(id) + 1 : category == 13 ? static_cast<unsigned>(id) + 9 : 0;
+    if (category == TavrinChInfo::CHCAT_STEREO && id >= 0 && bus < TavrinChInfo::getStereoChNum()) {
+        return bus + 9;
+    }
+    return 0;
 }
 
 namespace {
@@ -228,7 +234,7 @@ int clampHighlight(int x, int overviewWidth, int highlightWidth)
     if (x < 0) {
         x = 0;
     }
-    if (x + highlightWidth > overviewWidth) {
+    if (static_cast<int64_t>(x) + highlightWidth > overviewWidth) {
         x = overviewWidth - highlightWidth;
     }
     return x;

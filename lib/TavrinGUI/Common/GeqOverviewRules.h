@@ -88,7 +88,8 @@ const FaderRangeTable& moduleTable(unsigned productType);
 unsigned followPage(const FaderRangeTable& table, unsigned page, double low, double high, bool& moved);
 // Where the bar image goes for a start band; false when no page starts there.
 bool barX(const FaderRangeTable& table, unsigned startBand, double& x);
-// The GEQ number the panel names: AUX id + 1, STEREO id + 9, else 0.
+// The GEQ number the panel names: AUX id + 1, STEREO id + 9, else 0 (also
+// for a bus the console model lacks).
 unsigned targetGEQNumber(int category, int id);
 // The scroll offset that brings a focused fader into view: p is its left
 // edge in the view, x in the strip. False when it is in view already.

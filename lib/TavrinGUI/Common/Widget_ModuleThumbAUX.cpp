@@ -178,7 +178,9 @@ JVariant Widget_ModuleThumbAUX::getPrmVal(unsigned int slot, const IndexMap& ind
 JVariant Widget_ModuleThumbAUX::valueAt(unsigned int slot, const Index* indices, size_t count) const
 {
     MMSFUNC::MMSAddress* address = slot < static_cast<unsigned int>(m_mmsAdrsList.size()) ? m_mmsAdrsList[slot] : nullptr;
-    if (address == nullptr || !ChInfo().isValid()) {
+    // A channel the model lacks has no sends, though its index may fall on
+    // another channel's element of the arrays.
+    if (address == nullptr || !ChInfo().isValidForProduct()) {
         return JVariant();
     }
     for (size_t i = 0; i < count; ++i) {
@@ -210,14 +212,19 @@ JVariant Widget_ModuleThumbAUX::withPosition(unsigned int slot, const JVariant& 
     return value;
 }
 
+JVariant Widget_ModuleThumbAUX::sendValue(unsigned int slot, unsigned int bus) const
+{
+    return valueAt(slot, {{0, channelIndex()}, {1, bus}});
+}
+
 double Widget_ModuleThumbAUX::getSendLevelVal(unsigned int slot, unsigned int bus, int width, int& pos) const
 {
-    return withPosition(slot, valueAt(slot, {{0, channelIndex()}, {1, bus}}), width, pos).toDouble();
+    return withPosition(slot, sendValue(slot, bus), width, pos).toDouble();
 }
 
 int Widget_ModuleThumbAUX::getPreFaderVal(unsigned int slot, unsigned int bus) const
 {
-    return valueAt(slot, {{0, channelIndex()}, {1, bus}}).toInt32();
+    return sendValue(slot, bus).toInt32();
 }
 
 int Widget_ModuleThumbAUX::getFaderVal(unsigned int slot, int width, int& pos) const
@@ -227,7 +234,7 @@ int Widget_ModuleThumbAUX::getFaderVal(unsigned int slot, int width, int& pos) c
 
 bool Widget_ModuleThumbAUX::isFaderOn(unsigned int slot, unsigned int bus) const
 {
-    return valueAt(slot, {{0, channelIndex()}, {1, bus}}).toUInt32() != 0;
+    return sendValue(slot, bus).toUInt32() != 0;
 }
 
 int Widget_ModuleThumbAUX::getDCAVal(unsigned int levelSlot, unsigned int assignSlot) const
@@ -311,8 +318,16 @@ unsigned int Widget_ModuleThumbAUX::meterDrawInfo(const AuxMeterInfo* info, _Aux
     out.isOn = false;
     out.isPre = true;
     const int width = info->meterRect.width();
-    int level = static_cast<int>(getSendLevelVal(info->sendLevelSlot, info->busIndex, width, out.sendPos));
-    const int pre = getPreFaderVal(info->preSlot, info->busIndex);
+    const JVariant send = withPosition(info->sendLevelSlot, sendValue(info->sendLevelSlot, info->busIndex), width,
+                                       out.sendPos);
+    const JVariant preValue = sendValue(info->preSlot, info->busIndex);
+    if (!send.isValid() || !preValue.isValid()) {
+        // A send that cannot be read is neither at 0 dB nor post fader.
+        out.isPre = false;
+        return kFail;
+    }
+    int level = static_cast<int>(send.toDouble());
+    const int pre = preValue.toInt32();
     if (pre == 0) {
         const PostFader& fader = postFader(*info, post);
         level += fader.offset;
@@ -345,7 +360,9 @@ unsigned int Widget_ModuleThumbAUX::drawMeter(QPainter& painter, const AuxMeterI
         return kFail;
     }
     _AuxMeterDrawInfo draw = info->drawInfo;
-    (void)meterDrawInfo(info, draw, post);
+    if (meterDrawInfo(info, draw, post) != 0) {
+        return 0;  // an unread send: an empty row
+    }
     const QRect& meter = info->meterRect;
     if (draw.isPre) {
         painter.save();

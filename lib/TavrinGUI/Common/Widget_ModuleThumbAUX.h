@@ -72,11 +72,14 @@ public:
     bool isBound() const { return m_isPrmBound; }
     // The arrays the thumbnail reads, for the channel kind it was bound to.
     const QString& boundArrays() const { return m_boundArrays; }
+    // 0x80000000 for a row whose send level or pre switch cannot be read
+    // (no such send, a channel the model lacks): drawn as an empty row.
     unsigned int getMeterDrawInfo(const AuxMeterInfo* info, _AuxMeterDrawInfo& out) const;
     unsigned int drawMeter(QPainter& painter, const AuxMeterInfo* info) const;
 
-    // An invalid value when the slot has no address or an index is out of
-    // range, so no other element is read in its place.
+    // An invalid value when the slot has no address, the channel is none of
+    // the model's or an index is out of range, so no other element is read
+    // in its place.
     JVariant getPrmVal(unsigned int slot, const IndexMap& indices) const;
     JVariant getPrmVal(unsigned int slot, const IndexMap& indices, int width, int& pos) const;
     double getSendLevelVal(unsigned int slot, unsigned int bus, int width, int& pos) const;
@@ -98,6 +101,8 @@ private:
         return valueAt(slot, indices.begin(), indices.size());
     }
     JVariant withPosition(unsigned int slot, const JVariant& value, int width, int& pos) const;
+    // A value of the channel's send to a bus.
+    JVariant sendValue(unsigned int slot, unsigned int bus) const;
     // What a post-fader send adds to its level, the same for every bus: the
     // channel's fader and its DCAs; read once for all the rows of a paint.
     struct PostFader {

@@ -37,11 +37,14 @@ unsigned int Widget_ModuleThumbChNamePlate::setChInfo(const TavrinChInfo& chInfo
     if (m_NamePlate == nullptr) {
         return kFail;
     }
+    // The bar gives one thumbnail channel after channel: nothing of the
+    // monitor's look may stay with the next one.
+    const bool monitor = chInfo.getCategory() == TavrinChInfo::CHCAT_MONITOR;
+    (void)m_NamePlate->setLRBundleMode(monitor);
     (void)m_NamePlate->setChInfo(chInfo);
     QString address;
-    if (chInfo.getCategory() == TavrinChInfo::CHCAT_MONITOR) {
+    if (monitor) {
         address = QStringLiteral("/Setup/Monitor:0/Out:0/On:0");
-        (void)m_NamePlate->setLRBundleMode(true);
         setClickable(false);
     } else {
         const QString node = QString::fromStdString(chInfo.toString(TavrinChInfo::STR_ADDRESS_WITH_ROOT));

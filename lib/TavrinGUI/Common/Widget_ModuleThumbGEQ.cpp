@@ -2,6 +2,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "ModelFramework/IModelData.h"
 #include "UI/GUIWidget/DrawHelper.h"
 
@@ -12,6 +15,15 @@ namespace {
 const char* const kThumbGeqBackground = ":/ModuleThumb/GEQ/GEQ_bg";
 const char* const kIndicatorOn = ":/ModuleThumb/GEQ/GEQ_ind_on";
 const char* const kIndicatorOff = ":/ModuleThumb/GEQ/GEQ_ind_off";
+
+// gain * travel / bound in 64 bits, where no int gain can overflow it, kept
+// within the travel for a gain past its bound.
+int travelOf(int gain, int bound)
+{
+    const int64_t travel = Widget_ModuleThumbGEQ::kTravel;
+    const int64_t steps = static_cast<int64_t>(gain) * travel / bound;
+    return static_cast<int>(std::min(std::max(steps, -travel), travel));
+}
 
 }  // namespace
 
@@ -49,10 +61,10 @@ int Widget_ModuleThumbGEQ::indicatorY(int gain, int minimum, int maximum)
         return static_cast<int>(0x80000000u);
     }
     if (gain < 0) {
-        return kCentre + (gain * kTravel) / minimum;
+        return kCentre + travelOf(gain, minimum);
     }
     if (gain > 0) {
-        return kCentre - (gain * kTravel) / maximum;
+        return kCentre - travelOf(gain, maximum);
     }
     return kCentre;
 }

@@ -22,8 +22,9 @@ public:
     unsigned modelValueChanged(unsigned index, const ModelFramework::IModelData& data) override;
     unsigned int paintBody(QPainter& painter) const override;
 
-    // The indicator's top for a gain within [minimum, maximum]; 0x80000000
-    // when either bound is 0 (nothing to scale by).
+    // The indicator's top for a gain within [minimum, maximum], never more
+    // than the travel from the centre; 0x80000000 when either bound is 0
+    // (nothing to scale by).
     static int indicatorY(int gain, int minimum, int maximum);
 };
 

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <limits>
+
 #include "TavrinGUI/Common/Widget_ModuleThumbEQ.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbGEQ.h"
 #include "UI/GUIWidget/HUIEvent.h"
@@ -130,6 +132,24 @@ TEST_F(EqThumbs, GeqIndicatorsByGain)
     EXPECT_EQ(49, Widget_ModuleThumbGEQ::indicatorY(-1500, -1500, 1500));
     EXPECT_EQ(21, Widget_ModuleThumbGEQ::indicatorY(750, -1500, 1500));
     EXPECT_EQ(static_cast<int>(0x80000000u), Widget_ModuleThumbGEQ::indicatorY(750, 0, 1500));
+    // Gains and ranges at the ends of int: never wrapped, never past the
+    // 19 pixels either side of the centre.
+    const int kMin = std::numeric_limits<int>::min();
+    const int kMax = std::numeric_limits<int>::max();
+    struct Case {
+        int gain, minimum, maximum, y;
+    };
+    const Case cases[] = {
+        {120000000, -1500, 1500, 11}, {-120000000, -1500, 1500, 49}, {kMax, -1500, 1500, 11},
+        {kMin, -1500, 1500, 49},      {3000, -1500, 1500, 11},       {-3000, -1500, 1500, 49},
+        {kMax, kMin, kMax, 11},       {kMin, kMin, kMax, 49},        {kMax - 1, kMin, kMax, 12},
+        {1, kMin, kMax, 30},          {kMax, -1, 1, 11},             {kMin, -1, 1, 49},
+        {-100, 1, 1, 11},             {100, -1, -1, 49},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.y, Widget_ModuleThumbGEQ::indicatorY(c.gain, c.minimum, c.maximum))
+            << c.gain << " in " << c.minimum << ".." << c.maximum;
+    }
 
     auto* thumb = new Widget_ModuleThumbGEQ(base.get(), 0);
     thumb->show();

@@ -3,6 +3,8 @@
 // points and analyser bars.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "TavrinGUI/Common/GeqOverviewRules.h"
 
 using namespace TAVRIN::GeqOverviewRules;
@@ -45,6 +47,15 @@ TEST(GeqOverviewRules, HighlightAndScrollMapping)
     EXPECT_EQ(0, offsetForHighlight(100, kContentWidth, kViewWidth, 161, 161));
     EXPECT_EQ(0, clampHighlight(3 - 80, kOverviewWidth, kHighlightWidth));
     EXPECT_EQ(414, clampHighlight(570 - 80, kOverviewWidth, kHighlightWidth));
+    // Left edges at the ends of int stay on the overview.
+    const int kMin = std::numeric_limits<int>::min();
+    const int kMax = std::numeric_limits<int>::max();
+    for (int x : {kMax, kMax - kHighlightWidth, kMax - kHighlightWidth + 1, kMax - 1}) {
+        EXPECT_EQ(414, clampHighlight(x, kOverviewWidth, kHighlightWidth)) << x;
+    }
+    EXPECT_EQ(0, clampHighlight(kMin, kOverviewWidth, kHighlightWidth));
+    EXPECT_EQ(414, clampHighlight(414, kOverviewWidth, kHighlightWidth));
+    EXPECT_EQ(413, clampHighlight(413, kOverviewWidth, kHighlightWidth));
     EXPECT_FALSE(startsDrag(100, 110));
     EXPECT_TRUE(startsDrag(100, 111));
     EXPECT_TRUE(startsDrag(100, 89));
@@ -149,6 +160,15 @@ TEST(GeqOverviewRules, TargetNumbersAndOpeningOffsets)
     EXPECT_EQ(10u, targetGEQNumber(13, 1));
     EXPECT_EQ(0u, targetGEQNumber(0, 0));
     EXPECT_EQ(0u, targetGEQNumber(9, -1));
+    // A bus the model lacks has no GEQ, up to the ends of int.
+    const int kMin = std::numeric_limits<int>::min();
+    const int kMax = std::numeric_limits<int>::max();
+    for (int category : {9, 13}) {
+        for (int id : {category == 9 ? 8 : 2, 500, kMax, kMin}) {
+            EXPECT_EQ(0u, targetGEQNumber(category, id)) << category << "/" << id;
+        }
+    }
+    EXPECT_EQ(0u, targetGEQNumber(10, 0));
     unsigned start = 0;
     // ZQ6 page 1 from band 7: band 7 at the left edge.
     EXPECT_EQ(441, openingOffset(pageTable(2), 1, 7, 30, start));

@@ -7,8 +7,11 @@
 #include <QImage>
 #include <QPainter>
 
+#include <limits>
+
 #include "TavrinGUI/Common/ModuleThumbFactory.h"
 #include "TavrinGUI/Common/Widget_ChBar.h"
+#include "TavrinGUI/Common/Widget_ChNamePlate.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbAUX.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbAssign.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbAutoMixer.h"
@@ -352,6 +355,54 @@ TEST_F(ModuleThumbs, MonitorNamePlateIsNotClickableAndOpensTheServicesTab)
     EXPECT_TRUE(input->canFocus());
 }
 
+// The bar hands its one name-plate thumbnail each channel it shows: after
+// the monitor every channel looks and binds as on a thumbnail made for it.
+TEST_F(ModuleThumbs, NamePlateGivenAnotherChannelLooksAsOneMadeForIt)
+{
+    using Plate = TAVRIN::Widget_ModuleThumbChNamePlate;
+    const TavrinChInfo monitor(TavrinChInfo::CHCAT_MONITOR, 0, false);
+    const int kinds[][2] = {{TavrinChInfo::CHCAT_INPUT, 0},  {TavrinChInfo::CHCAT_INPUT_EXT, 0},
+                            {TavrinChInfo::CHCAT_ST_IN, 1},  {TavrinChInfo::CHCAT_FX_RTN, 1},
+                            {TavrinChInfo::CHCAT_DCA, 0},    {TavrinChInfo::CHCAT_GROUP, 0},
+                            {TavrinChInfo::CHCAT_AUX, 0},    {TavrinChInfo::CHCAT_AUX_EXT, 0},
+                            {TavrinChInfo::CHCAT_SUB, 0},    {TavrinChInfo::CHCAT_STEREO, 1},
+                            {TavrinChInfo::CHCAT_MATRIX, 1}, {TavrinChInfo::CHCAT_MONITOR, 0}};
+    auto* reused = show(new Plate(host), monitor);
+    for (const auto& kind : kinds) {
+        const TavrinChInfo channel(kind[0], kind[1], false);
+        SCOPED_TRACE(channel.toString(TavrinChInfo::STR_DUMP));
+        (void)show(reused, monitor);
+        (void)show(reused, channel);
+        auto* fresh = show(new Plate(host), channel);
+        const TAVRIN::Widget_ChNamePlate& a = *reused->namePlate();
+        const TAVRIN::Widget_ChNamePlate& b = *fresh->namePlate();
+        EXPECT_EQ(b.categoryText(), a.categoryText());
+        EXPECT_EQ(b.isLRBundleMode(), a.isLRBundleMode());
+        EXPECT_EQ(b.nameText(nullptr), a.nameText(nullptr));
+        EXPECT_EQ(b.isStereoCh(), a.isStereoCh());
+        EXPECT_EQ(b.isPanEnable(), a.isPanEnable());
+        EXPECT_EQ(fresh->clickable(), reused->clickable());
+        EXPECT_EQ(b.parameterName(0), a.parameterName(0));
+        EXPECT_EQ(b.modelData(0) != nullptr, a.modelData(0) != nullptr);
+        EXPECT_EQ(b.useModel(), a.useModel());
+        delete fresh;
+    }
+    // What a user reads on the bar after the monitor.
+    const struct {
+        int category;
+        int id;
+        const char* label;
+    } labels[] = {{TavrinChInfo::CHCAT_ST_IN, 1, "STIN1R"},
+                  {TavrinChInfo::CHCAT_FX_RTN, 1, "FX1R"},
+                  {TavrinChInfo::CHCAT_AUX_EXT, 2, "AUX11"}};
+    for (const auto& l : labels) {
+        (void)show(reused, monitor);
+        (void)show(reused, TavrinChInfo(l.category, l.id, false));
+        EXPECT_EQ(QString(l.label), reused->namePlate()->categoryText());
+        EXPECT_TRUE(reused->clickable());
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -398,6 +449,55 @@ TEST_F(ModuleThumbs, AuxPostFaderRowsPaintAsEachDrawnAlone)
         }
     }
     EXPECT_EQ(again, painted);
+}
+
+// A send that cannot be read (a channel the model lacks, an index past the
+// arrays, a kind without stereo AUX sends) draws an empty row: no 0 dB bar,
+// no marker, no dot, as before the thumbnail had a channel.
+TEST_F(ModuleThumbs, AuxRowsOfSendsThatCannotBeReadAreEmpty)
+{
+    using AUX = TAVRIN::Widget_ModuleThumbAUX;
+    const auto paint = [](const AUX& thumb) {
+        QImage image(thumb.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        (void)thumb.paintBody(painter);
+        return image;
+    };
+    const QImage background = paint(*new AUX(host));
+    const int kMax = std::numeric_limits<int>::max();
+    const int inputs = static_cast<int>(TavrinChInfo::getInputChNum(false));
+    const TavrinChInfo cases[] = {
+        TavrinChInfo(TavrinChInfo::CHCAT_INPUT, inputs, false),  // on the arrays' extension part
+        TavrinChInfo(TavrinChInfo::CHCAT_INPUT, 40, false),
+        TavrinChInfo(TavrinChInfo::CHCAT_INPUT, 1000, false),
+        TavrinChInfo(TavrinChInfo::CHCAT_INPUT, kMax, false),
+        TavrinChInfo(TavrinChInfo::CHCAT_INPUT_EXT, static_cast<int>(TavrinChInfo::getInputExtChNum(false)), false),
+        TavrinChInfo(TavrinChInfo::CHCAT_INPUT_EXT, kMax, false),
+        TavrinChInfo(TavrinChInfo::CHCAT_ST_IN, static_cast<int>(TavrinChInfo::getStInChNum(false)), false),
+        TavrinChInfo(TavrinChInfo::CHCAT_FX_RTN, kMax, false),
+    };
+    for (const TavrinChInfo& channel : cases) {
+        SCOPED_TRACE(testing::Message() << channel.getCategory() << "/" << channel.getId());
+        auto* thumb = show(new AUX(host), channel);
+        for (const AUX::AuxMeterInfo* info : thumb->meterInfos()) {
+            AUX::_AuxMeterDrawInfo draw{-1, -1, true, true};
+            EXPECT_EQ(0x80000000u, thumb->getMeterDrawInfo(info, draw));
+            EXPECT_EQ(0, draw.barWidth);
+            EXPECT_EQ(0, draw.sendPos);
+            EXPECT_FALSE(draw.isPre);
+            EXPECT_FALSE(draw.isOn);
+        }
+        EXPECT_EQ(background, paint(*thumb));
+        delete thumb;
+    }
+    // A group sends to the mono AUX buses only.
+    auto* group = show(new AUX(host), TavrinChInfo(TavrinChInfo::CHCAT_GROUP, 0, false));
+    for (const AUX::AuxMeterInfo* info : group->meterInfos()) {
+        AUX::_AuxMeterDrawInfo draw{};
+        EXPECT_EQ(info->category == TavrinChInfo::CHCAT_AUX ? 0u : 0x80000000u, group->getMeterDrawInfo(info, draw))
+            << info->category << "/" << info->busIndex;
+    }
 }
 
 TEST_F(ModuleThumbs, AuxBarsFollowSendsAndRebindForAnotherChannelKind)

@@ -351,6 +351,66 @@ TEST_F(SelChGEQ, OverviewPressesMoveTheHighlightAndTheStrip)
     EXPECT_FALSE(strip->isDragging());
 }
 
+// A tap beside the highlight only jumps it: the finger's jitter that
+// follows starts no drag from a press of an earlier touch, nor does a move
+// after the release. The page and the module share the strip.
+TEST_F(SelChGEQ, ATapOnTheOverviewDragsOnlyFromAPressOnTheHighlight)
+{
+    auto check = [](GeqFaderStrip& strip) {
+        QWidget* overview = strip.overview();
+        auto send = [&](QEvent::Type type, int x) {
+            QMouseEvent event(type, QPointF(x, 20), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(overview, &event);
+        };
+        const int width = overview->width();
+        const int half = strip.highlightRect().width() / 2;
+        send(QEvent::MouseButtonPress, 1);
+        send(QEvent::MouseButtonRelease, 1);
+        ASSERT_EQ(0, strip.highlightRect().left());
+        // A touch on the highlight, lifted without moving.
+        send(QEvent::MouseButtonPress, 10);
+        send(QEvent::MouseButtonRelease, 10);
+        EXPECT_EQ(0, strip.highlightRect().left());
+        // A tap elsewhere and its 2-pixel jitter.
+        // (The strip's scroll puts the highlight back on its own grid.)
+        const int tap = width * 2 / 3;
+        send(QEvent::MouseButtonPress, tap);
+        const int left = strip.highlightRect().left();
+        ASSERT_NEAR(tap - half, left, 1);
+        const int offset = strip.scroll()->offsetValue();
+        send(QEvent::MouseMove, tap + 2);
+        EXPECT_FALSE(strip.isDragging());
+        EXPECT_EQ(left, strip.highlightRect().left());
+        EXPECT_EQ(offset, strip.scroll()->offsetValue());
+        send(QEvent::MouseButtonRelease, tap + 2);
+        send(QEvent::MouseMove, 1);
+        EXPECT_FALSE(strip.isDragging());
+        EXPECT_EQ(left, strip.highlightRect().left());
+        EXPECT_EQ(offset, strip.scroll()->offsetValue());
+        // A press on the highlight still drags past 10 pixels.
+        send(QEvent::MouseButtonPress, left + 5);
+        send(QEvent::MouseMove, left + 15);
+        EXPECT_FALSE(strip.isDragging());
+        send(QEvent::MouseMove, left + 16);
+        EXPECT_TRUE(strip.isDragging());
+        EXPECT_EQ(left + 11, strip.highlightRect().left());
+        EXPECT_LT(offset, strip.scroll()->offsetValue());
+        send(QEvent::MouseButtonRelease, left + 16);
+        EXPECT_FALSE(strip.isDragging());
+    };
+    View_SelChGEQ* page = openPage();
+    ASSERT_NE(nullptr, page);
+    {
+        SCOPED_TRACE("page");
+        check(*page->geq().strip());
+    }
+    auto* module = openModule();
+    ASSERT_NE(nullptr, module);
+    ASSERT_NE(nullptr, module->strip());
+    SCOPED_TRACE("module");
+    check(*module->strip());
+}
+
 TEST_F(SelChGEQ, ModuleShowsTheBusAndOpensThePageWhereItWas)
 {
     auto* module = openModule();
