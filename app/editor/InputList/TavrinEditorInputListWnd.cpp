@@ -109,8 +109,9 @@ void TavrinEditorInputListWnd::onParameterLayerStopping()
     if (m_question != nullptr) {
         // A table waits inside the question for its answer: the question
         // ends as a Cancel and the pages go once that table has returned.
+        // Queued, so that it ends its loop also when that has not yet begun.
         m_layerStopped = true;
-        m_question->reject();
+        (void)QMetaObject::invokeMethod(m_question, &QDialog::reject, Qt::QueuedConnection);
         return;
     }
     // The tables hold accessors into the tree that is going: they go first.
