@@ -230,8 +230,9 @@ TEST_P(Window, ALongLineFromAnotherProgramIsCutByTheNameNotDropped)
 }
 
 // A clipboard without text (a picture copied in another program, or data
-// of a kind nobody here reads) pastes nothing onto one name, the names of
-// several channels or a whole column; text there is pasted as ever.
+// of a kind nobody here reads) pastes nothing, whatever is selected: one
+// name or icon, the names of several channels, whole channels, the table
+// or a column. Text there is pasted as ever.
 TEST_P(Window, AClipboardWithoutTextPastesNothing)
 {
     TavrinEditorInputListTableView* dca = table(2);
@@ -279,6 +280,15 @@ TEST_P(Window, AClipboardWithoutTextPastesNothing)
              click(dca, 3, 2, Qt::ShiftModifier);
          }},
         {"one icon", [&] { click(dca, 2, 1); }},
+        {"whole channels", [&] {
+             click(dca, 0, 0);
+             click(dca, 2, 0, Qt::ShiftModifier);
+         }},
+        {"the whole table", [&] {
+             dca->selectionModel()->select(
+                 QItemSelection(list->index(0, 0), list->index(rows - 1, list->columnCount() - 1)),
+                 QItemSelectionModel::ClearAndSelect);
+         }},
     };
     for (const auto& clipboard : clipboards) {
         for (const auto& selection : selections) {
