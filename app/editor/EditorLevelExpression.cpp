@@ -1,5 +1,6 @@
 #include "EditorLevelExpression.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "Expression/Utilities.h"
@@ -42,6 +43,10 @@ unsigned EditorLevelExpression::fromText(JVariant& out, const char* text, unsign
     const double minimum = attr.minimum.toInt32();
     const double maximum = attr.maximum.toInt32();
     double level = number * double(attr.scaling);
+    // "nan" reads as a number but passes every clamp; infinities clamp.
+    if (std::isnan(level)) {
+        return RESULT_CANNOT_CONVERT;
+    }
     if (level < kBottomThreshold) {
         level = minimum;
     }

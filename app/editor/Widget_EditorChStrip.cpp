@@ -89,6 +89,16 @@ Widget_EditorChStrip::Widget_EditorChStrip(QWidget* parent, unsigned int channel
     setObjectName(QStringLiteral("Widget_EditorChStrip"));
     setParameterName(QLatin1String(kTargetAddress), P_STRIP_TARGET, true);
     setParameterName(QLatin1String(kSelectedChAddress), P_STRIP_SELECTED, true);
+    connect(&m_focusPulse, &QTimeLine::valueChanged, this, [this](qreal) {
+        if (m_focus != nullptr) {
+            m_focus->update();
+        }
+    });
+    buildChildren();
+}
+
+void Widget_EditorChStrip::buildChildren()
+{
     const bool visible = isVisibleCh(m_channel);
 
     m_onButton = new (std::nothrow)
@@ -105,7 +115,7 @@ Widget_EditorChStrip::Widget_EditorChStrip(QWidget* parent, unsigned int channel
         (void)m_valueBox->attachLineEditExpression(&Expression::EditorLevelExpression::shared());
         connect(m_valueBox, &UIWidgets::PAWidget::delegateFocusEvent, this, &Widget_EditorChStrip::childWidgetFocusEvent);
     }
-    m_fader = new (std::nothrow) Widget_EditorChStripSlider(this, m_channel, fxMaster);
+    m_fader = new (std::nothrow) Widget_EditorChStripSlider(this, m_channel, m_fxMaster);
     if (m_fader != nullptr) {
         m_fader->setObjectName(QStringLiteral("ChStripFader"));
         m_fader->setGeometry(0, 54, kWidth, 82);
@@ -154,12 +164,28 @@ Widget_EditorChStrip::Widget_EditorChStrip(QWidget* parent, unsigned int channel
         m_focusPulse.setUpdateInterval(100);
         m_focusPulse.setLoopCount(0);
         m_focusPulse.setEasingCurve(QEasingCurve::SineCurve);
-        connect(&m_focusPulse, &QTimeLine::valueChanged, this, [this](qreal) {
-            if (m_focus != nullptr) {
-                m_focus->update();
-            }
-        });
     }
+}
+
+QList<QWidget*> Widget_EditorChStrip::builtChildren() const
+{
+    // On a hidden strip a plain widget stands in the name plate's place.
+    QWidget* plate = findChild<QWidget*>(QStringLiteral("ChStripNamePlate"), Qt::FindDirectChildrenOnly);
+    QList<QWidget*> built{m_onButton, m_valueBox, m_fader, m_cueButton, plate, m_focus};
+    (void)built.removeAll(nullptr);
+    return built;
+}
+
+void Widget_EditorChStrip::removeChildren()
+{
+    m_focusPulse.stop();
+    qDeleteAll(builtChildren());
+    m_onButton = nullptr;
+    m_valueBox = nullptr;
+    m_fader = nullptr;
+    m_cueButton = nullptr;
+    m_namePlate = nullptr;
+    m_focus = nullptr;
 }
 
 Widget_EditorChStrip::~Widget_EditorChStrip()
@@ -174,7 +200,17 @@ bool Widget_EditorChStrip::isVisibleCh(const TavrinChInfo& channel)
 
 unsigned int Widget_EditorChStrip::setChInfo(const TavrinChInfo& channel)
 {
-    m_channel = channel;
+    if (channel.toData() != m_channel.toData()) {
+        // Which children a strip has and what they bind follow its channel's
+        // kind: they are built again as for a strip made for that channel.
+        m_channel = channel;
+        removeChildren();
+        buildChildren();
+        placeChildren();
+        for (QWidget* child : builtChildren()) {
+            child->show();
+        }
+    }
     return refreshEvent();
 }
 
@@ -403,6 +439,12 @@ void Widget_EditorChStrip::paintEvent(QPaintEvent*)
 
 void Widget_EditorChStrip::resizeEvent(QResizeEvent* event)
 {
+    placeChildren();
+    UIWidgets::PAWidget::resizeEvent(event);
+}
+
+void Widget_EditorChStrip::placeChildren()
+{
     const int d = height() - kHeight;
     if (m_focus != nullptr) {
         m_focus->setGeometry(0, 0, width(), height());
@@ -416,7 +458,6 @@ void Widget_EditorChStrip::resizeEvent(QResizeEvent* event)
     if (QWidget* plate = findChild<QWidget*>(QStringLiteral("ChStripNamePlate"), Qt::FindDirectChildrenOnly)) {
         plate->move(0, 165 + d);
     }
-    UIWidgets::PAWidget::resizeEvent(event);
 }
 
 void Widget_EditorChStrip::showEvent(QShowEvent* event)

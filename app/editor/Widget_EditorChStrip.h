@@ -6,6 +6,7 @@
 #ifndef APP_EDITOR_WIDGET_EDITORCHSTRIP_H
 #define APP_EDITOR_WIDGET_EDITORCHSTRIP_H
 
+#include <QList>
 #include <QTimeLine>
 
 #include "TavrinCore/TavrinChInfo.h"
@@ -76,6 +77,13 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The children for the strip's channel, at the default height.
+    void buildChildren();
+    void removeChildren();
+    QList<QWidget*> builtChildren() const;
+    // The children's places for the strip's height.
+    void placeChildren();
+
     TavrinChInfo m_channel;
     Widget_FaderOnButton* m_onButton;
     Widget_EditorLabelTextBox* m_valueBox;

@@ -256,6 +256,11 @@ unsigned int ParameterFacade::removeObserver(IParameterObserver* observer)
     if (observer == nullptr) {
         return kFailure;
     }
+    // A stopped layer keeps no observers (a window may let its tables go
+    // only after the layer stopped).
+    if (m_mutex == nullptr) {
+        return 0;
+    }
     TMS::TMSMutexLocker lock(m_mutex);
     m_observers.erase(std::remove_if(m_observers.begin(), m_observers.end(),
                                      [observer](const Observer& record) { return CompareObserver()(record, observer); }),

@@ -1258,7 +1258,9 @@ unsigned int TavrinEditorInputListTableView::pasteIntoCells(const QList<QModelIn
 {
     const QString format = ownFormat(type);
     const QMimeData* data = clipboardData();
-    if (cells.isEmpty() || format.isEmpty() || data == nullptr) {
+    // Without text (a picture copied elsewhere) there is nothing to paste:
+    // reading it anyway gave one empty line that emptied every cell.
+    if (cells.isEmpty() || format.isEmpty() || data == nullptr || !data->hasFormat(QStringLiteral("text/plain"))) {
         return kFailure;
     }
     QString text = clipboardText(data->data(QStringLiteral("text/plain")));

@@ -80,7 +80,9 @@ TavrinEditorInputListWnd::TavrinEditorInputListWnd(QWidget* parent)
       m_dcaPage(nullptr),
       m_tabWidget(nullptr),
       m_toolBar(nullptr),
-      m_spacer(nullptr)
+      m_spacer(nullptr),
+      m_question(nullptr),
+      m_layerStopped(false)
 {
     setMinimumSize(512, 400);
     QDesktopWidget* desktop = QApplication::desktop();
@@ -102,16 +104,32 @@ TavrinEditorInputListWnd::~TavrinEditorInputListWnd()
 
 void TavrinEditorInputListWnd::onParameterLayerStopping()
 {
-    // The tables hold accessors into the tree that is going: they go first.
     hide();
+    (void)PEEL::ParameterFacade::getInstance()->removeStopListener(this);
+    if (m_question != nullptr) {
+        // A table waits inside the question for its answer: the question
+        // ends as a Cancel and the pages go once that table has returned.
+        // Queued, so that it ends its loop also when that has not yet begun.
+        m_layerStopped = true;
+        (void)QMetaObject::invokeMethod(m_question, &QDialog::reject, Qt::QueuedConnection);
+        return;
+    }
+    // The tables hold accessors into the tree that is going: they go first.
+    releasePages(false);
+}
+
+void TavrinEditorInputListWnd::releasePages(bool later)
+{
     if (m_tabWidget != nullptr) {
         m_tabWidget->clear();
     }
-    delete m_inputPage;
-    delete m_outputPage;
-    delete m_dcaPage;
+    if (!later) {
+        delete m_inputPage;
+        delete m_outputPage;
+        delete m_dcaPage;
+    }
+    // Otherwise they are the window's children and go with it.
     m_inputPage = m_outputPage = m_dcaPage = nullptr;
-    (void)PEEL::ParameterFacade::getInstance()->removeStopListener(this);
     deleteLater();
 }
 
@@ -295,7 +313,14 @@ void TavrinEditorInputListWnd::showConfirmation(bool& checked, const QString& me
     TavrinEditorInputListDialog dialog(this);
     dialog.setText(message);
     dialog.setIcon(QMessageBox::Question);
-    checked = dialog.exec() == QMessageBox::Ok;
+    m_question = &dialog;
+    const int answer = dialog.exec();
+    m_question = nullptr;
+    checked = answer == QMessageBox::Ok && !m_layerStopped;
+    if (m_layerStopped) {
+        // The asking table is still on the stack: nothing of it goes now.
+        releasePages(true);
+    }
 }
 
 void TavrinEditorInputListWnd::setCopyAction()

@@ -60,6 +60,9 @@ protected:
 
 private:
     TavrinEditorInputListPage* currentPage() const;
+    // Takes the pages from the tabs and lets the window go; later leaves
+    // them to the window's deletion.
+    void releasePages(bool later);
 
     TavrinEditorInputListPage* m_inputPage;
     TavrinEditorInputListPage* m_outputPage;
@@ -68,6 +71,9 @@ private:
     QToolBar* m_toolBar;
     QWidget* m_spacer;
     InputList::Actions m_actions;
+    // The question open now, if any.
+    TavrinEditorInputListDialog* m_question;
+    bool m_layerStopped;
 };
 
 } // namespace TAVRIN

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QImage>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
@@ -31,6 +32,10 @@ protected:
     void SetUp() override
     {
         InputListTest::SetUp();
+        open();
+    }
+    void open()
+    {
         window = new TavrinEditorInputListWnd(nullptr);
         window->resize(1200, 700);
         window->show();
@@ -65,8 +70,8 @@ protected:
     QPointer<TavrinEditorInputListWnd> window;
 };
 
-// Presses the button named answer on the first question box step opens.
-QString answerQuestion(const QString& answer, const std::function<void()>& step)
+// Runs act on the first question box step opens; gives the box's text.
+QString onQuestion(const std::function<void(QMessageBox&)>& act, const std::function<void()>& step)
 {
     QString text;
     QTimer poll;
@@ -77,17 +82,27 @@ QString answerQuestion(const QString& answer, const std::function<void()>& step)
             return;
         }
         text = box->text();
-        for (QAbstractButton* button : box->buttons()) {
-            if (box->buttonRole(button) == (answer == "Ok" ? QMessageBox::AcceptRole : QMessageBox::RejectRole)) {
-                button->click();
-                return;
-            }
-        }
-        box->reject();
+        act(*box);
     });
     poll.start();
     step();
     return text;
+}
+
+// Presses the button named answer on the first question box step opens.
+QString answerQuestion(const QString& answer, const std::function<void()>& step)
+{
+    return onQuestion(
+        [&](QMessageBox& box) {
+            for (QAbstractButton* button : box.buttons()) {
+                if (box.buttonRole(button) == (answer == "Ok" ? QMessageBox::AcceptRole : QMessageBox::RejectRole)) {
+                    button->click();
+                    return;
+                }
+            }
+            box.reject();
+        },
+        step);
 }
 
 QList<TavrinEditorInputListStLinkIcon*> linkIcons(TavrinEditorInputListTableView* view)
@@ -212,6 +227,96 @@ TEST_P(Window, ALongLineFromAnotherProgramIsCutByTheNameNotDropped)
     window->actions().paste->trigger();
     EXPECT_EQ(QString("RoomOver"), model(2)->index(3, 2).data().toString());
     EXPECT_EQ(QString("RoomOver"), model(2)->index(4, 2).data().toString());
+}
+
+// A clipboard without text (a picture copied in another program, or data
+// of a kind nobody here reads) pastes nothing, whatever is selected: one
+// name or icon, the names of several channels, whole channels, the table
+// or a column. Text there is pasted as ever.
+TEST_P(Window, AClipboardWithoutTextPastesNothing)
+{
+    TavrinEditorInputListTableView* dca = table(2);
+    window->tabWidget()->setCurrentIndex(2);
+    QAbstractItemModel* list = model(2);
+    const int rows = list->rowCount();
+    const auto name = [](int row) { return QString("Name%1").arg(row); };
+    for (int row = 0; row < rows; ++row) {
+        ASSERT_TRUE(list->setData(list->index(row, 1), QString("Kick"), Qt::EditRole));
+        ASSERT_TRUE(list->setData(list->index(row, 2), name(row), Qt::EditRole));
+    }
+    const auto unchanged = [&] {
+        for (int row = 0; row < rows; ++row) {
+            const unsigned int channel = static_cast<unsigned int>(row);
+            if (QString::fromUtf8(fields().get("Mixing", "DCA/Label/Name", {channel}).toString()) != name(row) ||
+                QString::fromUtf8(fields().get("Mixing", "DCA/Label/Icon", {channel}).toString()) != "Kick" ||
+                list->index(row, 2).data().toString() != name(row)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const struct {
+        const char* what;
+        std::function<QMimeData*()> make;
+    } clipboards[] = {
+        {"picture", [] {
+             auto* data = new QMimeData();
+             data->setImageData(QImage(8, 8, QImage::Format_ARGB32));
+             return data;
+         }},
+        {"unknown", [] {
+             auto* data = new QMimeData();
+             data->setData("application/x-zq-unknown", "Drums\nVox");
+             return data;
+         }},
+    };
+    const struct {
+        const char* what;
+        std::function<void()> select;
+    } selections[] = {
+        {"one name", [&] { click(dca, 1, 2); }},
+        {"several channels", [&] {
+             click(dca, 0, 2);
+             click(dca, 3, 2, Qt::ShiftModifier);
+         }},
+        {"one icon", [&] { click(dca, 2, 1); }},
+        {"whole channels", [&] {
+             click(dca, 0, 0);
+             click(dca, 2, 0, Qt::ShiftModifier);
+         }},
+        {"the whole table", [&] {
+             dca->selectionModel()->select(
+                 QItemSelection(list->index(0, 0), list->index(rows - 1, list->columnCount() - 1)),
+                 QItemSelectionModel::ClearAndSelect);
+         }},
+    };
+    for (const auto& clipboard : clipboards) {
+        for (const auto& selection : selections) {
+            SCOPED_TRACE(std::string(clipboard.what) + " onto " + selection.what);
+            QApplication::clipboard()->setMimeData(clipboard.make());
+            selection.select();
+            EXPECT_EQ(0x80000000u, dca->cellPaste());
+            window->setPasteAction();
+            EXPECT_TRUE(unchanged());
+        }
+        SCOPED_TRACE(std::string(clipboard.what) + " onto the columns");
+        EXPECT_EQ(0x80000000u, dca->colPaste({ColumnName}));
+        EXPECT_EQ(0x80000000u, dca->colPaste({ColumnIcon}));
+        EXPECT_TRUE(unchanged());
+    }
+    // Text beside a picture is pasted.
+    QMimeData* both = clipboards[0].make();
+    both->setText("Bass\nGtr");
+    QApplication::clipboard()->setMimeData(both);
+    click(dca, 0, 2);
+    window->setPasteAction();
+    EXPECT_EQ(QString("Bass"), list->index(0, 2).data().toString());
+    EXPECT_EQ(QString("Gtr"), list->index(1, 2).data().toString());
+    QApplication::clipboard()->setText("Keys");
+    EXPECT_EQ(0u, dca->colPaste({ColumnName}));
+    for (int row = 0; row < rows; ++row) {
+        EXPECT_EQ(QString("Keys"), list->index(row, 2).data().toString()) << row;
+    }
 }
 
 TEST_P(Window, APastedSourceChangeIsAskedOnceAndCancelKeepsEverything)
@@ -387,4 +492,82 @@ TEST_P(Window, ResetsNameTheirChannelsAndTheToolBarFollowsTheSelection)
     QApplication::clipboard()->setText("keep");
     window->actions().copy->trigger();
     EXPECT_EQ(QString("keep"), QApplication::clipboard()->text());
+}
+
+// The layer stopping while a reset question is open (the editor losing its
+// tree) ends the question as a Cancel: nothing is reset, and the window
+// goes once the table that asked has returned. With the layer up the
+// questions act as ever.
+TEST_P(Window, AResetQuestionOpenWhenTheLayerStopsIsACancel)
+{
+    PEEL::ParameterFacade* layer = PEEL::ParameterFacade::getInstance();
+    const auto names = [&](const QString& name) {
+        QAbstractItemModel* dca = model(2);
+        for (int row = 0; row < dca->rowCount(); ++row) {
+            ASSERT_TRUE(dca->setData(dca->index(row, 2), name, Qt::EditRole));
+        }
+    };
+    const auto kept = [](int rows, const char* name) {
+        for (int row = 0; row < rows; ++row) {
+            if (qstrcmp(name, fields().get("Mixing", "DCA/Label/Name", {static_cast<unsigned int>(row)}).toString()) !=
+                0) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const int rows = model(2)->rowCount();
+    window->tabWidget()->setCurrentIndex(2);
+    names("Keep");
+    click(table(2), 0, 0);
+    click(table(2), 2, 0, Qt::ShiftModifier);
+    EXPECT_FALSE(answerQuestion("Cancel", [&] { window->setDefaultAction(); }).isEmpty());
+    EXPECT_TRUE(kept(rows, "Keep"));
+    EXPECT_FALSE(answerQuestion("Ok", [&] { window->setDefaultAction(); }).isEmpty());
+    EXPECT_STREQ("", fields().get("Mixing", "DCA/Label/Name", {1}).toString());
+
+    const struct {
+        const char* asked;
+        std::function<void(TavrinEditorInputListTableView*)> select;
+    } questions[] = {
+        {"Reset DCA1, DCA2 and DCA3 to Default ?",
+         [&](TavrinEditorInputListTableView* view) {
+             click(view, 0, 0);
+             click(view, 2, 0, Qt::ShiftModifier);
+         }},
+        {"Set Parameters to Default ?",
+         [&](TavrinEditorInputListTableView* view) {
+             view->selectionModel()->select(
+                 QItemSelection(view->model()->index(0, 2), view->model()->index(rows - 1, 2)),
+                 QItemSelectionModel::ClearAndSelect);
+         }},
+        {"Set All Parameters to Default ?",
+         [&](TavrinEditorInputListTableView* view) {
+             view->selectionModel()->select(
+                 QItemSelection(view->model()->index(0, 0),
+                                view->model()->index(rows - 1, view->model()->columnCount() - 1)),
+                 QItemSelectionModel::ClearAndSelect);
+         }},
+    };
+    for (const auto& question : questions) {
+        SCOPED_TRACE(question.asked);
+        if (window.isNull()) {
+            ASSERT_EQ(0u, layer->initialize());
+            open();
+        }
+        window->tabWidget()->setCurrentIndex(2);
+        names("Keep");
+        question.select(table(2));
+        const QString asked = onQuestion([&](QMessageBox&) { (void)layer->finalize(); },
+                                         [&] { window->setDefaultAction(); });
+        EXPECT_EQ(question.asked, asked.toStdString());
+        EXPECT_EQ(nullptr, QApplication::activeModalWidget());
+        EXPECT_TRUE(kept(rows, "Keep"));
+        ASSERT_FALSE(window.isNull());
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(nullptr, window->page(2));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(window.isNull());
+    }
+    ASSERT_EQ(0u, layer->initialize());
 }

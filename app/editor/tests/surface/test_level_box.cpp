@@ -88,3 +88,23 @@ TEST_F(LevelBox, AnUnreadableLevelIsRefusedWithAMessage)
     ASSERT_TRUE(waitFor([&] { return !raised.empty(); }));
     (void)WMSG::WarningManager::getInstance()->unregistCallback(&listener);
 }
+
+// A typed text that is no number ("nan" reads as one) leaves the level;
+// infinities and levels past the range land clamped.
+TEST_F(LevelBox, TypedLevelsLandClampedAndNotANumberLeavesTheLevel)
+{
+    const struct {
+        const char* text;
+        int level;
+    } cases[] = {{"nan", -1000},  {"-nan", -1000},   {"NaN", -1000}, {"inf", 1000},  {"-inf", -32768},
+                 {"1e999", 1000}, {"-1e999", -32768}, {"12", 1000},   {"-200", -32768}, {"-3", -300}};
+    for (const auto& c : cases) {
+        setLevel(-1000);
+        ASSERT_EQ(0u, box->beginEditBox()) << c.text;
+        inner().setText(c.text);
+        QTest::keyClick(&inner(), Qt::Key_Return);
+        Surface::get().hub().deliver();
+        EXPECT_EQ(c.level, level()) << c.text;
+        (void)box->endEditBox();
+    }
+}

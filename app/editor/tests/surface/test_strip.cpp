@@ -44,6 +44,50 @@ protected:
     Model model{TAVRIN::TavrinProductInfo::PRODUCT_ZQ8};
 };
 
+// What a strip shows and drives, child by child: kind, place, state, the
+// channel each holds, every binding, the meters and the name plate's looks.
+QStringList looks(const Widget_EditorChStrip& strip)
+{
+    QStringList out;
+    out << QString("strip %1 selected %2").arg(strip.ChInfo().toData()).arg(strip.isSelectedCh());
+    for (const QWidget* child : strip.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QRect place = child->geometry();
+        QString line = QString("%1 %2 %3,%4 %5x%6 enabled %7 shown %8")
+                           .arg(child->metaObject()->className(), child->objectName())
+                           .arg(place.x())
+                           .arg(place.y())
+                           .arg(place.width())
+                           .arg(place.height())
+                           .arg(child->isEnabled())
+                           .arg(child->isVisible());
+        if (const auto* widget = qobject_cast<const UIWidgets::PAWidget*>(child)) {
+            for (unsigned int i = 0; i < widget->bindingCount(); ++i) {
+                line += QString(" [%1 %2]")
+                            .arg(widget->binding(i).resolvedAddress())
+                            .arg(widget->modelData(i) != nullptr ? "found" : "none");
+            }
+        }
+        out << line;
+    }
+    out << QString("on %1").arg(strip.onButton()->chInfo().toData());
+    out << QString("fader %1").arg(strip.fader()->chInfo().toData());
+    for (unsigned int i = 0; i < TAVRIN::Widget_EditorChStripSlider::METER_NUM; ++i) {
+        const TAVRIN::Widget_EditorChStripMeter* meter = strip.fader()->meter(i);
+        out << (meter == nullptr ? QString("no meter")
+                                 : QString("meter used %1 kind %2 category %3 index %4")
+                                       .arg(meter->isUsed())
+                                       .arg(meter->meterAccessor().kind())
+                                       .arg(meter->meterAccessor().category())
+                                       .arg(meter->meterAccessor().index()));
+    }
+    if (const TAVRIN::Widget_EditorChNamePlate* plate = strip.namePlate()) {
+        out << QString("plate %1 %2 %3 %4")
+                   .arg(plate->chInfo().toData())
+                   .arg(plate->chIdText(), plate->colorImagePath(), plate->iconImagePath());
+    }
+    return out;
+}
+
 } // namespace
 
 TEST_F(Strip, ChildrenBindTheChannelOrItsSendToTheTarget)
@@ -234,4 +278,31 @@ TEST_F(Strip, NameStartsAboveTheKnobAtItsLowest)
     EXPECT_LE(name.left() + name.width(), fader->height());
     const QFontMetrics metrics(UIWidgets::StyleCollection::getInstance().getFont(7));
     EXPECT_LE(metrics.horizontalAdvance(QStringLiteral("Stereo")), name.width());
+}
+
+// A strip given another channel, of any kind, looks and acts as one built
+// for that channel: its fader, meters, name plate, ON and CUE follow.
+TEST_F(Strip, AStripGivenAnotherChannelIsAsOneBuiltForIt)
+{
+    Surface& s = Surface::get();
+    const TavrinChInfo channels[] = {ch(3, 3), ch(5, 2), ch(7, 1), ch(11, 0), kEmpty, ch(14, 1), ch(6, 0), ch(3, 3)};
+    for (unsigned int bus : {0u, 3u}) {
+        target(bus);
+        std::unique_ptr<Widget_EditorChStrip> strip = make(channels[0]);
+        strip->resize(Widget_EditorChStrip::kWidth, 310);
+        for (const TavrinChInfo& channel : channels) {
+            SCOPED_TRACE(channel.toString(TavrinChInfo::STR_DUMP) + " target " + std::to_string(bus));
+            EXPECT_EQ(0u, strip->setChInfo(channel));
+            std::unique_ptr<Widget_EditorChStrip> built = make(channel);
+            built->resize(Widget_EditorChStrip::kWidth, 310);
+            EXPECT_EQ(looks(*built).join("\n").toStdString(), looks(*strip).join("\n").toStdString());
+            if (strip->namePlate() != nullptr && channel.getCategory() != TavrinChInfo::CHCAT_MONITOR) {
+                strip->namePlate()->press();
+                strip->namePlate()->release();
+                EXPECT_EQ(channel.toData(), s.get("ConsoleSetup", "Common/SelectedCH", {}).toUInt32());
+            }
+        }
+    }
+    (void)s.set("ConsoleSetup", "Common/SelectedCH", {}, JVariant(ch(3, 0).toData()));
+    s.hub().deliver();
 }

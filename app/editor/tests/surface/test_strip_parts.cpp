@@ -64,9 +64,12 @@ TEST(LevelText, TypedLevelsAreScaledClampedAndTheBottomSnaps)
         EXPECT_EQ(0u, level.fromText(out, c.text, static_cast<unsigned int>(strlen(c.text)), attribute)) << c.text;
         EXPECT_EQ(c.value, out.toInt32()) << c.text;
     }
-    JVariant untouched(7);
-    EXPECT_EQ(0x80000003u, level.fromText(untouched, "dB", 2, attribute));
-    EXPECT_EQ(7, untouched.toInt32());
+    for (const char* text : {"dB", "nan", "-nan"}) {
+        JVariant untouched(7);
+        EXPECT_EQ(0x80000003u, level.fromText(untouched, text, static_cast<unsigned int>(strlen(text)), attribute))
+            << text;
+        EXPECT_EQ(7, untouched.toInt32()) << text;
+    }
 }
 
 TEST(StripMeter, ScaleMarksAndColourZones)
