@@ -18,6 +18,13 @@ const char* const kExtension = "zqp";
 
 } // namespace
 
+bool isLockedEntry(const ILibraryList& list, const ListItemHandle& handle)
+{
+    JVariant protect;
+    return handle.isValid() && !failed(list.getInfoPrm(handle, "Info/Protect", nullptr, 0, protect, 0)) &&
+           protect.toUInt32() != 0;
+}
+
 LibraryList::LibraryList() : m_Observer(nullptr), m_ItemLimit(0) {}
 
 LibraryList::~LibraryList()
@@ -71,6 +78,9 @@ unsigned int LibraryList::store(ListItemHandle* outHandle, const ListItemHandle*
     }
     if (!isOperatable()) {
         return kRefused;
+    }
+    if (overwriteHandle != nullptr && isLockedEntry(*this, *overwriteHandle)) {
+        return kProtected;
     }
     std::string name;
     if (failed(makeFileName(name))) {
@@ -191,6 +201,10 @@ unsigned int LibraryList::copy(ILibraryList& sourceList, const ListItemHandle& s
     if (!sourceHandle.isValid()) {
         return kFailure;
     }
+    // A move would take a locked preset out of its bank.
+    if (move && isLockedEntry(sourceList, sourceHandle)) {
+        return kProtected;
+    }
     if (!move && itemNum() >= m_ItemLimit) {
         return kRefused;
     }
@@ -226,6 +240,9 @@ unsigned int LibraryList::remove(const ListItemHandle& handle)
     LibraryItem* found = item(handle);
     if (found == nullptr) {
         return kFailure;
+    }
+    if (isLockedEntry(*this, handle)) {
+        return kProtected;
     }
     const unsigned int rc = found->removeFile();
     if (failed(rc)) {

@@ -16,6 +16,10 @@ namespace MMSFUNC {
 class FieldCollection;
 class ILibraryListObserver;
 
+// Whether a bank's entry is locked now (false when its lock cannot be read):
+// a locked preset is never stored over, deleted or moved out of its bank.
+bool isLockedEntry(const ILibraryList& list, const ListItemHandle& handle);
+
 class LibraryList : public ItemSlotList<ILibraryList, LibraryItem>,
                     public FILECACHE::IVDirTreeCallback,
                     public ILibraryActionObserver {

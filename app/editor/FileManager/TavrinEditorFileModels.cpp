@@ -60,9 +60,12 @@ QByteArray utf8(const QString& text)
 }
 
 // Titles and comments are typed into single-line cells: no control bytes.
+// Their limits count whole characters as the file stores them (UTF-8), and
+// half of a pair, which the file would keep as "?", is refused.
 bool isPlainText(const QString& text, int maxLength, bool allowEmpty)
 {
-    if ((!allowEmpty && text.isEmpty()) || text.size() > maxLength) {
+    if ((!allowEmpty && text.isEmpty()) || text.toUcs4().size() > maxLength ||
+        QString::fromUtf8(utf8(text)) != text) {
         return false;
     }
     for (const QChar c : text) {
@@ -1343,8 +1346,11 @@ QMimeData* TavrinEditorZQModelScene::mimeData(const QModelIndexList& indexes) co
 unsigned int TavrinEditorZQModelScene::removeFile(int row)
 {
     const SceneItemCache* slot = slotAt(row);
-    return slot != nullptr && !slot->isEmpty() ? removeUnprotected(sceneList(m_bank), slot->handle)
-                                               : kFileManagerFailed;
+    if (slot == nullptr) {
+        return kFileManagerFailed;
+    }
+    // An empty slot has nothing to delete: no failure.
+    return slot->isEmpty() ? 0u : removeUnprotected(sceneList(m_bank), slot->handle);
 }
 
 unsigned int TavrinEditorZQModelScene::toggleProtected(int row)
@@ -1429,7 +1435,7 @@ unsigned int TavrinEditorZQModelScene::copyFiles(const QList<int>& targets,
         }
         unsigned int result = 0;
         if (copy.isEmpty()) {
-            result = slotAt(row)->isEmpty() ? 0u : removeFile(row);
+            result = removeFile(row);
         } else {
             result = copyFromFile(row, copy);
             if (result == 0 && move && !TavrinEditorFileManagerFS::touchesZQDataPath(items.at(k).filePath)) {

@@ -1,5 +1,7 @@
 #include "FileManager/TavrinEditorItemDelegates.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -12,7 +14,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTableView>
-#include <QRegExpValidator>
 #include <QValidator>
 
 #include "FileManager/TavrinEditorFileManagerFS.h"
@@ -38,6 +39,41 @@ public:
         }
         return TavrinEditorFileManagerFS::isValidItemName(input) ? Acceptable : Intermediate;
     }
+};
+
+// Titles and comments: one line of at most `limit` whole characters, as
+// their files count them. What does not fit is dropped from what was just
+// typed or pasted (before the cursor), never half a character of it.
+class TextLineValidator : public QValidator {
+public:
+    TextLineValidator(int limit, QObject* parent) : QValidator(parent), m_limit(limit) {}
+    State validate(QString& input, int& pos) const override
+    {
+        for (const QChar c : input) {
+            if (c.unicode() < 32 || c.unicode() == 127) {
+                return Invalid;
+            }
+        }
+        int excess = input.toUcs4().size() - m_limit;
+        int cut = std::min(std::max(pos, 0), input.size());
+        const int end = cut;
+        while (excess > 0 && cut > 0) {
+            --cut;
+            if (cut > 0 && input.at(cut).isLowSurrogate() && input.at(cut - 1).isHighSurrogate()) {
+                --cut;
+            }
+            --excess;
+        }
+        if (excess > 0) {
+            return Invalid;
+        }
+        input.remove(cut, end - cut);
+        pos = cut;
+        return Acceptable;
+    }
+
+private:
+    int m_limit;
 };
 
 // The channel icons are masks; the tables are light, so they are drawn dark.
@@ -133,10 +169,10 @@ TavrinEditorStringDelegate::TavrinEditorStringDelegate(QObject* parent, int maxL
 QWidget* TavrinEditorStringDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const
 {
     QLineEdit* editor = new QLineEdit(parent);
-    editor->setMaxLength(m_maxLength);
     editor->setFrame(false);
-    // Control characters never reach a title or comment.
-    editor->setValidator(new QRegExpValidator(QRegExp(QStringLiteral("[^\\x0000-\\x001F\\x007F]*")), editor));
+    // Not setMaxLength: it counts UTF-16 units and would cut a character
+    // outside the basic plane in half. Control characters never get in.
+    editor->setValidator(new TextLineValidator(m_maxLength, editor));
     connect(editor, &QLineEdit::editingFinished, this, &TavrinEditorStringDelegate::onEditingFinished);
     return editor;
 }

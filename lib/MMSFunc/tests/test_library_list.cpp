@@ -52,16 +52,21 @@ public:
     }
     std::string fileName() const override { return m_Name; }
     unsigned int dateTime(FILECACHE::FileAccessor::DateTime&, bool) const override { return 0; }
-    unsigned int getInfoPrm(const char*, const unsigned int*, unsigned int, JVariant& out,
+    // The lock is the one value kept apart; every other address is the title.
+    unsigned int getInfoPrm(const char* address, const unsigned int*, unsigned int, JVariant& out,
                             unsigned int) const override
     {
-        out = JVariant(m_Title.c_str(), 64);
+        out = isLock(address) ? JVariant(m_Protect) : JVariant(m_Title.c_str(), 64);
         return 0;
     }
-    unsigned int setInfoPrm(const char*, const unsigned int*, unsigned int, const JVariant& value,
+    unsigned int setInfoPrm(const char* address, const unsigned int*, unsigned int, const JVariant& value,
                             unsigned int) override
     {
-        m_Title = value.toString() != nullptr ? value.toString() : "";
+        if (isLock(address)) {
+            m_Protect = value.toUInt32();
+        } else {
+            m_Title = value.toString() != nullptr ? value.toString() : "";
+        }
         m_Dirty = true;
         return 0;
     }
@@ -94,9 +99,12 @@ public:
     unsigned int uncacheCurrentData() override { return m_Cached = false, 0; }
 
 private:
+    static bool isLock(const char* address) { return address != nullptr && std::string(address) == "Info/Protect"; }
+
     std::string m_Folder;
     std::string m_Name;
     std::string m_Title;
+    unsigned int m_Protect = 0;
     bool m_Dirty = false;
     bool m_Cached = false;
 };
@@ -223,6 +231,40 @@ TEST_F(LibraryListTest, FullListsAndFailedStores)
     EXPECT_EQ(recorder.actions(), (std::vector<unsigned int>{3}));  // began, never ended
     EXPECT_EQ(list.itemNum(), 1u);
     EXPECT_EQ(list.store(nullptr, nullptr, nullptr, 0, "t", "", nullptr, "", 0, 0), 0x80000000u);
+}
+
+// A locked preset is never stored over, deleted or moved away, whoever
+// asks; freed again it is.
+TEST_F(LibraryListTest, LockedPresetsAreNeitherStoredOverNorDeleted)
+{
+    LibraryList list;
+    LibraryList other;
+    ASSERT_EQ(list.initialize("BankA", &collection, bank("BankA").c_str(), 10, &recorder), 0u);
+    ASSERT_EQ(other.initialize("BankB", &collection, bank("BankB").c_str(), 10, nullptr), 0u);
+    ListItemHandle locked;
+    ASSERT_EQ(store(list, "kept", &locked), 0u);
+    ASSERT_EQ(list.setInfoPrm(locked, "Info/Protect", nullptr, 0, JVariant(1u), 0), 0u);
+    const std::string path = bank("BankA") + "/" + locked.fileName();
+    recorder.reports.clear();
+    ListItemHandle out;
+    EXPECT_EQ(store(list, "over", &out, &locked), 0x80000007u);
+    EXPECT_EQ(list.remove(locked), 0x80000007u);
+    ListItemHandle moved;
+    EXPECT_EQ(other.copy(list, locked, moved, true), 0x80000007u);
+    EXPECT_TRUE(recorder.reports.empty());
+    EXPECT_EQ(other.itemNum(), 0u);
+    EXPECT_EQ(list.itemNum(), 1u);
+    const std::vector<unsigned char> content = mmsftest::readFile(path);
+    EXPECT_EQ(std::string(content.begin(), content.end()), "kept\n");
+    // A copy takes nothing away from it.
+    ASSERT_EQ(other.copy(list, locked, moved, false), 0u);
+    EXPECT_EQ(list.itemNum(), 1u);
+
+    ASSERT_EQ(list.setInfoPrm(locked, "Info/Protect", nullptr, 0, JVariant(0u), 0), 0u);
+    ASSERT_EQ(store(list, "over", &out, &locked), 0u);
+    EXPECT_FALSE(FILECACHE::FileAccessor::isExist(path.c_str()));
+    EXPECT_EQ(list.remove(out), 0u);
+    EXPECT_EQ(list.itemNum(), 0u);
 }
 
 TEST_F(LibraryListTest, RefreshListsOnlyPresetsUpToTheLimit)

@@ -6,6 +6,7 @@
 
 #include "MMSFunc/config/mmsf_ChLibraryContentsImplForZQ.h"
 #include "MMSFunc/mmsf_ILibraryList.h"
+#include "MMSFunc/mmsf_LibraryList.h"
 #include "TavrinCore/TavrinChInfo.h"
 #include "TavrinGUI/Scene/ItemCacheSources.h"
 #include "TavrinGUI/TavrinGUIHelper.h"
@@ -558,6 +559,12 @@ unsigned int LibraryItemCacheList::recall(Bank bank, const MMSFUNC::ListItemHand
         return RESULT_LIST_FAILED;
     }
     return 0;
+}
+
+bool LibraryItemCacheList::isProtected(Bank bank, const MMSFUNC::ListItemHandle& handle)
+{
+    MMSFUNC::ILibraryList* list = getLibraryList(bank);
+    return list != nullptr && MMSFUNC::isLockedEntry(*list, handle);
 }
 
 unsigned int LibraryItemCacheList::remove(MMSFUNC::ILibraryList* list, const MMSFUNC::ListItemHandle& handle)

@@ -87,6 +87,9 @@ public:
                                 const char* comment, const char* category);
     static unsigned int recall(Bank bank, const MMSFUNC::ListItemHandle& handle, ChTypeEnum type, unsigned int channel,
                                LibTypeEnum libType, unsigned int further);
+    // Whether the bank's entry is locked now (false when it cannot be read):
+    // a row may have been read before it was locked elsewhere.
+    static bool isProtected(Bank bank, const MMSFUNC::ListItemHandle& handle);
     static unsigned int remove(MMSFUNC::ILibraryList* list, const MMSFUNC::ListItemHandle& handle);
     static unsigned int remove(Bank bank, const MMSFUNC::ListItemHandle& handle);
     static unsigned int changeTitleComment(Bank bank, const MMSFUNC::ListItemHandle& handle, const char* title,

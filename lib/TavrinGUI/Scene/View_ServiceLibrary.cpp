@@ -1207,7 +1207,8 @@ unsigned int View_ServiceLibrary::openView(const char* name, const QMap<QString,
 bool View_ServiceLibrary::bankHasRoom(unsigned int added) const
 {
     MMSFUNC::ILibraryList* list = List::getLibraryList(m_bank);
-    return list != nullptr && list->size() + added <= List::LibraryMaxCount;
+    // Deleted entries leave their places in the list: count what it holds.
+    return list != nullptr && list->itemNum() + added <= List::LibraryMaxCount;
 }
 
 bool View_ServiceLibrary::confirmation(const MMSFUNC::MMSAddress& address) const
@@ -1308,6 +1309,10 @@ unsigned int View_ServiceLibrary::callStoreView()
     if (!item.isHandleValid() || item.protect != 0) {
         return kFail;
     }
+    if (List::isProtected(m_bank, item.handle)) {
+        (void)WMSG::requestWarningMessage("WMID_CANNOT_STORE");
+        return kFail;
+    }
     unsigned int channel = 0;
     const Item::ChTypeEnum type = getChTypeFromChInfo(m_channel, channel);
     const CategoryEnum category = List::textToCategory(getCategoryFromChInfo(m_channel).toString(), type);
@@ -1336,6 +1341,10 @@ unsigned int View_ServiceLibrary::callEditView()
     }
     const LibraryItemCache& item = selectedLibrary();
     if (!item.isHandleValid() || item.protect != 0) {
+        return kFail;
+    }
+    if (List::isProtected(m_bank, item.handle)) {
+        (void)WMSG::requestWarningMessage("WMID_OPERATION_FAILED");
         return kFail;
     }
     QMap<QString, QVariant> options = entryOptions("edit");
@@ -1492,6 +1501,10 @@ void View_ServiceLibrary::menuDelete()
     if (!item.isHandleValid() || item.protect != 0) {
         return;
     }
+    if (List::isProtected(m_bank, item.handle)) {
+        (void)WMSG::requestWarningMessage("WMID_OPERATION_FAILED");
+        return;
+    }
     QMap<QString, QVariant> options = entryOptions("delete");
     options.insert(QStringLiteral("_Title"), textOf(item.title));
     options.insert(QStringLiteral("_Handle"), QVariant::fromValue(item.handle));
@@ -1501,6 +1514,10 @@ void View_ServiceLibrary::menuDelete()
 void View_ServiceLibrary::clip(bool cut)
 {
     if (!(cut ? enableCut() : enableCopy())) {
+        return;
+    }
+    if (cut && List::isProtected(m_bank, selectedLibrary().handle)) {
+        (void)WMSG::requestWarningMessage("WMID_OPERATION_FAILED");
         return;
     }
     const unsigned int category = List::cnvBankToCategory(m_bank);
@@ -1531,8 +1548,8 @@ void View_ServiceLibrary::menuPaste()
     if (!enablePaste()) {
         return;
     }
-    // The bank may not pass its limit with what is pasted: the list's size
-    // now (not at the last reload) plus the entry this page buffers.
+    // The bank may not pass its limit with what is pasted: the entries it
+    // holds now (not at the last reload) plus the one this page buffers.
     if (!bankHasRoom(1)) {
         (void)WMSG::requestWarningMessage("WMID_OVERED_MAX", JVariant(m_bank == List::BANK_A ? "A" : "B", 2));
         return;

@@ -66,8 +66,12 @@ TEST(CellEditors, TextsAreOneBoundedLine)
     auto* commentEdit = qobject_cast<QLineEdit*>(comment.createEditor(&parent, QStyleOptionViewItem(), model.index(0, 1)));
     ASSERT_NE(nullptr, titleEdit);
     ASSERT_NE(nullptr, commentEdit);
-    EXPECT_EQ(16, titleEdit->maxLength());
-    EXPECT_EQ(32, commentEdit->maxLength());
+    // The limits count whole characters; what does not fit is dropped
+    // from what was just put in, before the cursor.
+    titleEdit->setText(QString(20, QLatin1Char('t')));
+    EXPECT_EQ(QString(16, QLatin1Char('t')), titleEdit->text());
+    commentEdit->setText(QString(40, QLatin1Char('c')));
+    EXPECT_EQ(QString(32, QLatin1Char('c')), commentEdit->text());
     int pos = 0;
     QString bad = QStringLiteral("a\nb");
     EXPECT_EQ(QValidator::Invalid, titleEdit->validator()->validate(bad, pos));

@@ -691,10 +691,12 @@ TEST_F(BankWork, SceneSlotsShowTheBank)
                                Qt::EditRole));
     EXPECT_EQ(QStringLiteral("Intro"), model.data(model.index(3, TavrinEditorZQModelScene::COL_TITLE), Qt::DisplayRole));
     banks->sceneA.failWrites.clear();
+    // A protected scene fails; an empty slot has nothing to delete.
     const fmtest::Snapshot before = snapshot(root());
     EXPECT_NE(0u, model.removeFile(5));
-    EXPECT_NE(0u, model.removeFile(4));
+    EXPECT_EQ(0u, model.removeFile(4));
     EXPECT_EQ(before, snapshot(root()));
+    EXPECT_NE(0u, model.removeFile(100));
     EXPECT_EQ(0u, model.removeFile(3));
 }
 

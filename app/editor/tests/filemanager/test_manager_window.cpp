@@ -658,6 +658,30 @@ TEST_F(SceneSlots, CopiedSlotsKeepTheirGapsAndProtectedTargetsStay)
     EXPECT_EQ(4, files(banks->sceneA.folder).size());
 }
 
+// Empty slots in a deleted range are nothing to delete: only a scene that
+// stays is reported.
+TEST_F(SceneSlots, EmptySlotsOfADeletedRangeAreNoFailure)
+{
+    page->setBankSideActive(true);
+    select(page->bankTable(), {QStringLiteral("A03"), QStringLiteral("A04"), QStringLiteral("A05"), QStringLiteral("A06")});
+    EXPECT_EQ(0u, page->onMenuDelete());
+    EXPECT_EQ(QStringList{QStringLiteral("Delete?")}, messages);
+    EXPECT_FALSE(banks->sceneA.find("A03").isValid());
+    EXPECT_FALSE(banks->sceneA.find("A05").isValid());
+    EXPECT_EQ(3, files(banks->sceneA.folder).size());
+
+    messages.clear();
+    select(page->bankTable(), {QStringLiteral("A09"), QStringLiteral("A10"), QStringLiteral("A11"),
+                               QStringLiteral("A12"), QStringLiteral("A13")});
+    EXPECT_NE(0u, page->onMenuDelete());
+    EXPECT_EQ((QStringList{QStringLiteral("Delete?"), QStringLiteral("Some items could not be deleted.")}), messages);
+    EXPECT_FALSE(banks->sceneA.find("A10").isValid());
+    EXPECT_FALSE(banks->sceneA.find("A11").isValid());
+    EXPECT_EQ(QByteArray("scene Locked"), slotContents("A12"));
+    EXPECT_EQ(QStringList{QString::fromStdString(banks->sceneA.fileName(banks->sceneA.find("A12")))},
+              files(banks->sceneA.folder));
+}
+
 TEST_F(SceneSlots, AFailedRegistrationKeepsTheOldScene)
 {
     select(page->fileTable(), {QStringLiteral("Intro.zqs")});

@@ -5,7 +5,13 @@
 
 #include <QColor>
 #include <QDateTime>
+#include <functional>
+
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -247,5 +253,81 @@ TEST_F(StoredInfo, PressingTheLockCellProtectsTheFile)
     EXPECT_EQ(2u, lock.data().toUInt());
     emit table->pressed(lock);
     EXPECT_EQ(1u, TavrinEditorSceneFileModel::readStoredInfo(file).protectState);
+    TavrinEditorFileManagerFS::setUserDataFolder(QString());
+}
+
+// Titles and comments are held in whole characters up to their limits, also
+// characters outside the basic plane: what the editor shows is what the
+// file keeps.
+TEST_F(StoredInfo, TitlesAndCommentsKeepWholeCharactersUpToTheirLimits)
+{
+    scene("Intro.zqs", "Intro", "");
+    preset("Kick.zqp", "Kick drum", "", "Drums");
+    TavrinEditorFileManagerFS::setUserDataFolder(folder() + QStringLiteral("/ZQData"));
+    TavrinEditorLibrarySceneManagerWnd window(nullptr);
+    const QString clef = QString::fromUcs4(U"\U0001D11E");
+    const QString smile = QString::fromUcs4(U"\U0001F600");
+    const auto times = [](const QString& text, int n) { return text.repeated(n); };
+    const QString a15 = QString(15, QLatin1Char('a'));
+    const struct {
+        bool pasted;
+        bool title;
+        QString text;
+        QString stored;
+    } cases[] = {
+        {false, true, times(smile, 16), times(smile, 16)},
+        {false, true, a15 + smile + QStringLiteral("b"), a15 + smile},
+        {false, true, QString(16, QLatin1Char('a')) + smile, QString(16, QLatin1Char('a'))},
+        {true, true, times(clef, 17), times(clef, 16)},
+        {true, true, a15 + smile + smile, a15 + smile},
+        {true, true, QStringLiteral("Kick ") + smile, QStringLiteral("Kick ") + smile},
+        {false, false, times(clef, 33), times(clef, 32)},
+        {true, false, QString(31, QLatin1Char('c')) + smile + smile, QString(31, QLatin1Char('c')) + smile},
+    };
+    struct Side {
+        TavrinEditorFileManagerAbstractPage* page;
+        int tab, titleColumn, commentColumn;
+        QString file;
+        std::function<TavrinEditorAbstractFileModel::StoredInfo(const QFileInfo&)> read;
+    };
+    const Side sides[] = {
+        {window.scenePage(), 1, 2, 4, QStringLiteral("Intro.zqs"), &TavrinEditorSceneFileModel::readStoredInfo},
+        {window.libraryPage(), 0, 2, 7, QStringLiteral("Kick.zqp"), &TavrinEditorLibraryFileModel::readStoredInfo},
+    };
+    for (const Side& side : sides) {
+        window.tabs()->setCurrentIndex(side.tab);
+        ASSERT_EQ(0u, side.page->updateCurrentPath(folder()));
+        QTableView* table = side.page->fileTable();
+        int row = -1;
+        for (int r = 0; r < table->model()->rowCount(); ++r) {
+            row = table->model()->index(r, 0).data(FilePathRole).toString().endsWith(side.file) ? r : row;
+        }
+        ASSERT_GE(row, 0);
+        const QFileInfo file(QDir(folder()).filePath(side.file));
+        for (const auto& c : cases) {
+            const std::string label = side.file.toStdString() + (c.pasted ? " pasted " : " typed ") + c.text.toStdString();
+            const QModelIndex cell = table->model()->index(row, c.title ? side.titleColumn : side.commentColumn);
+            table->edit(cell);
+            auto* editor = qobject_cast<QLineEdit*>(table->indexWidget(cell));
+            ASSERT_NE(nullptr, editor) << label;
+            editor->clear();
+            if (c.pasted) {
+                QApplication::clipboard()->setText(c.text);
+                editor->paste();
+            } else {
+                for (const uint code : c.text.toUcs4()) {
+                    QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUcs4(&code, 1));
+                    QCoreApplication::sendEvent(editor, &key);
+                }
+            }
+            const QString shown = editor->text();
+            EXPECT_EQ(c.stored, shown) << label;
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QCoreApplication::sendEvent(editor, &enter);
+            const TavrinEditorAbstractFileModel::StoredInfo stored = side.read(file);
+            EXPECT_EQ(shown, c.title ? stored.title : stored.comment) << label;
+            EXPECT_EQ(shown, cell.data().toString()) << label;
+        }
+    }
     TavrinEditorFileManagerFS::setUserDataFolder(QString());
 }

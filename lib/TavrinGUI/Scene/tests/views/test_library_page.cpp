@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <functional>
+
 #include "../FakeLists.h"
 #include "MMSFunc/mmsf_ILibraryList.h"
 #include "TavrinCore/TavrinCopyBuffer.h"
@@ -126,6 +128,11 @@ protected:
     {
         (void)console.hub.sendRefreshViewEvent(QStringLiteral("View_ServiceLibrary"), false);
         console.settle();
+    }
+    size_t opens(const char* name)
+    {
+        Page* page = console.page(name);
+        return page != nullptr ? page->opens.size() : 0;
     }
     bool opened(const char* name)
     {
@@ -358,4 +365,137 @@ TEST_F(LibraryPage, AFullBankTakesNoMoreEntries)
     (void)page->callStoreAsView();
     console.settle();
     EXPECT_TRUE(console.warnings.ids.contains("WMID_OVERED_MAX"));
+}
+
+// A preset locked elsewhere after the page read its row: every operation of
+// the page asks the bank as it is now and refuses once with its message, and
+// the bank refuses what the store and delete confirmations do on OK.
+TEST_F(LibraryPage, APresetLockedSinceTheRowWasReadStaysWhole)
+{
+    (void)TAVRIN::TavrinCopyBuffer::clear();
+    console.select(ch(TavrinChInfo::CHCAT_INPUT, 4));
+    store(ch(TavrinChInfo::CHCAT_INPUT, 4), "Snare");
+    View_ServiceLibrary* page = open();
+    ASSERT_NE(nullptr, page);
+    refresh();
+    selectRow(*page, 0);
+    const MMSFUNC::ListItemHandle handle = page->selectedLibrary().handle;
+    ASSERT_TRUE(handle.isValid());
+    const auto lock = [&](unsigned char on) {
+        ASSERT_EQ(0u, bank(0)->beginEditPrm(handle));
+        ASSERT_EQ(0u, bank(0)->setInfoPrm(handle, "Info/Protect", nullptr, 0, JVariant(on), 0));
+        ASSERT_EQ(0u, bank(0)->endEditPrm(handle));
+    };
+    const auto whole = [&](const char* step) {
+        JVariant title, protect;
+        ASSERT_EQ(1u, bank(0)->itemNum()) << step;
+        ASSERT_EQ(0u, bank(0)->getInfoPrm(handle, "Info/Title", nullptr, 0, title, 0) & 0x80000000u) << step;
+        EXPECT_STREQ("Snare", title.toString()) << step;
+        ASSERT_EQ(0u, bank(0)->getInfoPrm(handle, "Info/Protect", nullptr, 0, protect, 0) & 0x80000000u) << step;
+        EXPECT_EQ(1u, protect.toUInt32()) << step;
+    };
+    lock(1);
+    ASSERT_EQ(0u, page->selectedLibrary().protect);
+    unsigned int channel = 0;
+    const LibraryItemCache::ChTypeEnum type =
+        View_ServiceLibrary::getChTypeFromChInfo(ch(TavrinChInfo::CHCAT_INPUT, 4), channel);
+
+    const struct {
+        const char* name;
+        bool confirm;
+        std::function<unsigned int()> act;
+        const char* refusal;
+    } operations[] = {
+        {"store asked", true, [&] { return page->callStoreView(); }, "WMID_CANNOT_STORE"},
+        {"store at once", false, [&] { return page->callStoreView(); }, "WMID_CANNOT_STORE"},
+        {"edit", true, [&] { return page->callEditView(); }, "WMID_OPERATION_FAILED"},
+        {"delete asked", true, [&] { return page->menuDelete(), 0x80000000u; }, "WMID_OPERATION_FAILED"},
+        {"delete at once", true, [&] { return page->exeDelete(); }, "WMID_OPERATION_FAILED"},
+        {"cut", true, [&] { return page->menuCut(), 0x80000000u; }, "WMID_OPERATION_FAILED"},
+    };
+    for (const auto& op : operations) {
+        (void)console.set(kConfirmStore, JVariant(op.confirm ? 1u : 0u));
+        console.settle();
+        ASSERT_EQ(0u, page->selectedLibrary().protect) << op.name << ": the row is as it was read";
+        const size_t asked = opens("View_ConfirmLibrary");
+        const size_t typed = opens("View_KeyboardLibrary");
+        console.warnings.clear();
+        EXPECT_NE(0u, op.act()) << op.name;
+        console.settle();
+        EXPECT_EQ(QStringList{QString::fromLatin1(op.refusal)}, console.warnings.ids) << op.name;
+        EXPECT_EQ(asked, opens("View_ConfirmLibrary")) << op.name;
+        EXPECT_EQ(typed, opens("View_KeyboardLibrary")) << op.name;
+        whole(op.name);
+    }
+    EXPECT_FALSE(page->enablePaste());
+
+    // OK on a store or delete confirmation opened before the lock.
+    EXPECT_NE(0u, List::store(List::BANK_A, handle, type, channel, "Over", "", "Vocal", LibraryItemCache::RATING_NONE));
+    EXPECT_NE(0u, List::remove(List::BANK_A, handle));
+    whole("confirmed");
+    // A cut taken before the lock moves nothing away on paste.
+    ASSERT_EQ(0u, TAVRIN::TavrinCopyBuffer::cutPreset(List::cnvBankToCategory(List::BANK_A), handle, false));
+    EXPECT_NE(0u, TAVRIN::TavrinCopyBuffer::pastePreset(List::cnvBankToCategory(List::BANK_B)));
+    whole("pasted");
+    EXPECT_EQ(0u, bank(1)->itemNum());
+
+    // Freed again, the page stores over it as before.
+    lock(0);
+    refresh();
+    (void)console.set(kConfirmStore, JVariant(0u));
+    console.settle();
+    console.warnings.clear();
+    EXPECT_EQ(0u, page->callStoreView());
+    EXPECT_EQ(QStringList{QStringLiteral("WMID_STORED_LIBRARY")}, console.warnings.ids);
+    (void)TAVRIN::TavrinCopyBuffer::clear();
+}
+
+// The bank's count is what it holds: the places deleted entries leave make
+// room for as many new ones, and no more.
+TEST_F(LibraryPage, EntriesDeletedFromAFullBankMakeRoomForAsManyNewOnes)
+{
+    console.select(ch(TavrinChInfo::CHCAT_INPUT, 0));
+    for (unsigned int i = 0; i < List::LibraryMaxCount; ++i) {
+        store(ch(TavrinChInfo::CHCAT_INPUT, 0), ("p" + std::to_string(i)).c_str());
+    }
+    ASSERT_EQ(List::LibraryMaxCount, bank(0)->itemNum());
+    View_ServiceLibrary* page = open();
+    ASSERT_NE(nullptr, page);
+    refresh();
+    selectRow(*page, 0);
+    page->menuCopy();
+    ASSERT_TRUE(page->enablePaste());
+    const auto room = [&](const char* step, unsigned int deleted) {
+        for (unsigned int k = 0, gone = 0; k < bank(0)->size() && gone < deleted; ++k) {
+            const MMSFUNC::ListItemHandle h = bank(0)->item(k);
+            if (h.isValid() && !(h == page->selectedLibrary().handle)) {
+                ASSERT_EQ(0u, List::remove(List::BANK_A, h)) << step;
+                ++gone;
+            }
+        }
+        ASSERT_EQ(List::LibraryMaxCount - deleted, bank(0)->itemNum()) << step;
+        ASSERT_EQ(List::LibraryMaxCount, bank(0)->size()) << step << ": deleted entries leave their places";
+    };
+    room("one deleted", 1);
+    console.warnings.clear();
+    (void)page->callStoreAsView();
+    console.settle();
+    EXPECT_FALSE(console.warnings.ids.contains("WMID_OVERED_MAX"));
+    console.close("LayerLibrarySub");
+    store(ch(TavrinChInfo::CHCAT_INPUT, 0), "stored as");
+    console.warnings.clear();
+    (void)page->callStoreAsView();
+    page->menuPaste();
+    EXPECT_EQ((QStringList{QStringLiteral("WMID_OVERED_MAX"), QStringLiteral("WMID_OVERED_MAX")}), console.warnings.ids);
+
+    room("three deleted", 3);
+    console.warnings.clear();
+    for (int i = 0; i < 4; ++i) {
+        page->menuPaste();
+    }
+    EXPECT_EQ((QStringList{QStringLiteral("WMID_MENU_GENERIC_PASTE"), QStringLiteral("WMID_MENU_GENERIC_PASTE"),
+                           QStringLiteral("WMID_MENU_GENERIC_PASTE"), QStringLiteral("WMID_OVERED_MAX")}),
+              console.warnings.ids);
+    EXPECT_EQ(List::LibraryMaxCount, bank(0)->itemNum());
+    (void)TAVRIN::TavrinCopyBuffer::clear();
 }
