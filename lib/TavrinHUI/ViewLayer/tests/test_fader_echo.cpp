@@ -3,6 +3,8 @@
 // must take those reports for the echo of its own moves, not for a hand.
 #include "LayerPanel.h"
 #include "TavrinCore/TavrinChInfo.h"
+#include "TavrinHUI/PanelSystem/TavrinHUIFaderPositionLib.h"
+#include "TavrinHUI/TavrinChStripCollection.h"
 #include "UI/PLIO/AppFader.h"
 
 #include <gtest/gtest.h>
@@ -137,6 +139,30 @@ protected:
     {
         return panel.panel.board(TAVRIN::gHUIBoards[GetParam().boards[1]].address);
     }
+    // Strip `strip` (from 0) of the model: its board and the board's fader.
+    zqtest::SubCpuBoard& boardOfStrip(unsigned int strip)
+    {
+        return panel.panel.board(TAVRIN::gHUIBoards[GetParam().boards[1 + strip / 8]].address);
+    }
+    static unsigned char faderOfStrip(unsigned int strip)
+    {
+        const std::string name = "Fader" + std::to_string(strip % 8 + 1);
+        const TAVRIN::HUIElementsAssign& assign = TAVRIN::gPNFD8_Assign;
+        for (unsigned int i = 0; i < assign.faders.count; ++i) {
+            if (name == assign.faders.rows[i].name) {
+                return static_cast<unsigned char>(assign.faders.rows[i].fader);
+            }
+        }
+        ADD_FAILURE() << "no " << name;
+        return 0;
+    }
+    // Any bank, by the tree's selected bank as the bank keys write it.
+    void selectBank(unsigned int kind)
+    {
+        ASSERT_EQ(0u, panel.write("ConsoleSetup", "FaderBank/SelectedBank", {}, JVariant(kind)) & 0x80000000u);
+        ASSERT_TRUE(panel.turnUntil([&] { return panel.layer().currentBank() == kind; })) << kind;
+        settle();
+    }
 
     layertest::LayerPanel panel;
 };
@@ -238,6 +264,42 @@ TEST_P(FaderEchoOnPanel, ALinkResetMovesNoLevelAndSelectsNothing)
         [&] { return panel.console->get("Mixing", "InputChannel/Fader/Level", {0}).toInt32() != from; }));
     EXPECT_LT(from, panel.console->get("Mixing", "InputChannel/Fader/Level", {0}).toInt32());
     EXPECT_TRUE(panel.turnUntil([&] { return selected() == packed(3, 0); })) << std::hex << selected();
+}
+
+// A strip its bank leaves without a channel drives nothing: its motor is
+// parked, not sent the level of the channel it showed before, and a hand on
+// it changes no level. The strips with a channel follow their levels.
+TEST_P(FaderEchoOnPanel, StripsWithoutAChannelDriveNothing)
+{
+    ASSERT_EQ(0u, panel.write("ConsoleSetup", "Common/SelectedCH", {}, JVariant(packed(3, 5))) & 0x80000000u);
+    const std::map<std::string, int> before = setLevels();
+    settle();
+    TAVRIN::TavrinHUIFaderPositionLib& positions = TAVRIN::TavrinHUIFaderPositionLib::getInstance();
+    for (unsigned int kind : {FaderBank::Output, FaderBank::Input2, FaderBank::Group, FaderBank::Custom,
+                              FaderBank::Input1}) {
+        SCOPED_TRACE("bank " + std::to_string(kind));
+        selectBank(kind);
+        std::vector<unsigned int> empty;
+        for (unsigned int strip = 0; strip < GetParam().strips; ++strip) {
+            const TAVRIN::TavrinChInfo channel =
+                panel.layer().stripCollection()->getChInfo(static_cast<FaderBank::KindOfFaderBank>(kind), strip);
+            const int parked = positions.internalDataToFader(0, static_cast<int>(strip), 0);
+            const int at = boardOfStrip(strip).faderPosition(faderOfStrip(strip));
+            if (channel.getCategory() == TAVRIN::TavrinChInfo::CHCAT_NONE) {
+                empty.push_back(strip);
+                EXPECT_EQ(parked, at) << "strip " << strip + 1;
+            } else if (channel.getCategory() != TAVRIN::TavrinChInfo::CHCAT_MONITOR) {
+                EXPECT_NE(parked, at) << "strip " << strip + 1;
+            }
+        }
+        for (unsigned int strip : empty) {
+            ASSERT_TRUE(panel.reportIn(boardOfStrip(strip).moveFaderByHand(faderOfStrip(strip), 800)));
+        }
+        // Past the second after which a move not taken is driven back.
+        panel.turns(150);
+        settle();
+        EXPECT_EQ(before, levels());
+    }
 }
 
 std::vector<LayerModel> faderModels()
