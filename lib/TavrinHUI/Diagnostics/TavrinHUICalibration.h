@@ -254,6 +254,8 @@ private:
                              MMSFUNC::MMSAddress& address) const;
     unsigned int writeItem(unsigned int index, unsigned int item, unsigned int value);
     bool readItem(unsigned int calibIndex, unsigned int item, unsigned int& value);
+    bool storedPowersFit(unsigned int calibIndex);
+    void readStoredSurvey(unsigned int calibIndex, Status& s, unsigned int (&stored)[4]);
     unsigned int driveTimeoutTicks(const Status& s) const;
     void sendRecord(Status& s, unsigned char* record);
     // Working copies of a set pair: [0] the old format, [1] the new.

@@ -5,6 +5,7 @@
 
 #include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
 #include "TavrinHUI/PanelSystem/TavrinHUIFaderPositionLib.h"
+#include "UI/PLIO/FaderCorrection.h"
 #include "jlib/jlib_log.h"
 
 namespace TAVRIN {
@@ -27,6 +28,9 @@ const CalibItemAddress kCalibItemAddresses[TavrinHUICalibration::kCalibItemCount
 };
 
 const unsigned int kAddressAttempts = 101;
+
+// A power value is one byte of the drive record.
+const unsigned int kPowerMax = 255;
 
 unsigned int calibItemValue(const JVariant& value)
 {
@@ -113,6 +117,40 @@ bool TavrinHUICalibration::readItem(unsigned int calibIndex, unsigned int item, 
     return true;
 }
 
+// Stored powers past a byte are no calibration the drive can take (it would
+// get them modulo 256): the fader counts as one without stored data.
+bool TavrinHUICalibration::storedPowersFit(unsigned int calibIndex)
+{
+    for (unsigned int item : {ITEM_UP_DUTY, ITEM_DOWN_DUTY, ITEM_UP_MAX_DUTY, ITEM_DOWN_MAX_DUTY}) {
+        unsigned int v = 0;
+        if (readItem(calibIndex, item, v) && v > kPowerMax) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Positions 1 to 4 into the fader's survey, each that can be read; one past
+// the sensor's travel makes the whole survey the standard one, which aims
+// no motor past its end. `stored` gets what was read (0 for the others).
+void TavrinHUICalibration::readStoredSurvey(unsigned int calibIndex, Status& s, unsigned int (&stored)[4])
+{
+    bool read[4] = {};
+    bool inTravel = true;
+    for (unsigned int k = 0; k < 4; ++k) {
+        stored[k] = 0;
+        read[k] = readItem(calibIndex, ITEM_POSITION1 + k, stored[k]);
+        inTravel = inTravel && !(read[k] && stored[k] > static_cast<unsigned int>(PLIO::FAD_DATA_MAX));
+    }
+    for (unsigned int k = 0; k < 4; ++k) {
+        if (!inTravel) {
+            s.adSurvey[k] = PLIO::FAD_AD_SURVEY_STANDARD[k];
+        } else if (read[k]) {
+            s.adSurvey[k] = static_cast<unsigned short>(stored[k]);
+        }
+    }
+}
+
 unsigned int TavrinHUICalibration::getPwmDutyDefaultValue(unsigned short& upMin, unsigned short& downMin,
                                                           unsigned short& upMax, unsigned short& downMax,
                                                           bool newFormat)
@@ -142,7 +180,8 @@ unsigned int TavrinHUICalibration::readFaderCalibInfoMMS()
         unsigned short upMin = 0, downMin = 0, upMax = 0, downMax = 0;
         (void)getPwmDutyDefaultValue(upMin, downMin, upMax, downMax, s.newFaderApp);
         unsigned int factory = 0;
-        s.factoryCalib = readItem(calibIndex, ITEM_FACTORY_CALIB, factory) && factory != 0;
+        s.factoryCalib = readItem(calibIndex, ITEM_FACTORY_CALIB, factory) && factory != 0 &&
+                         storedPowersFit(calibIndex);
         if (!s.factoryCalib) {
             s.duty[0] = upMin;
             s.duty[1] = downMin;
@@ -170,12 +209,8 @@ unsigned int TavrinHUICalibration::readFaderCalibInfoMMS()
         if (!calibIndexOf(i, calibIndex)) {
             continue;
         }
-        for (unsigned int k = 0; k < 4; ++k) {
-            unsigned int v = 0;
-            if (readItem(calibIndex, ITEM_POSITION1 + k, v)) {
-                m_faderStatus[i].adSurvey[k] = static_cast<unsigned short>(v);
-            }
-        }
+        unsigned int stored[4];
+        readStoredSurvey(calibIndex, m_faderStatus[i], stored);
     }
     return result;
 }
@@ -371,12 +406,8 @@ unsigned int TavrinHUICalibration::dumpCalibInfoMMS()
     for (unsigned int i : dumped) {
         unsigned int calibIndex = 0;
         (void)calibIndexOf(i, calibIndex);
-        unsigned int p[4] = {0, 0, 0, 0};
-        for (unsigned int k = 0; k < 4; ++k) {
-            if (readItem(calibIndex, ITEM_POSITION1 + k, p[k])) {
-                m_faderStatus[i].adSurvey[k] = static_cast<unsigned short>(p[k]);
-            }
-        }
+        unsigned int p[4];
+        readStoredSurvey(calibIndex, m_faderStatus[i], p);
         J_DEVICELOG("%d      %d       %d      %d       %d\n", static_cast<int>(calibIndex), static_cast<int>(p[0]),
                     static_cast<int>(p[1]), static_cast<int>(p[2]), static_cast<int>(p[3]));
     }

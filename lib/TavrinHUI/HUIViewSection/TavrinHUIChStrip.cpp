@@ -523,6 +523,11 @@ std::string TavrinHUIChStrip::faderAddress(const TavrinChInfo& ch) const
         return "/Setup/Monitor:0/Level:0/Level:0";
     }
     const std::string part = channelPart(ch);
+    if (part.empty()) {
+        // Names no parameter: a strip without channel drives nothing, and
+        // its motor parks instead of following the previous channel.
+        return kNoParameterAddress;
+    }
     if (isFading()) {
         return "/ConsoleStatus/Fading:0/" + part + "/Level:0";
     }
@@ -906,10 +911,7 @@ unsigned int TavrinHUIChStrip::setFaderInfo(const TavrinChInfo& ch, const char* 
         (void)m_Fader.setInputLockFlagAddress(kConsoleLockAddress);
     }
     (void)m_Fader.clearDefaultPosition();
-    unsigned int result = 0;
-    if (!channelPart(ch).empty() || ch.getCategory() == TavrinChInfo::CHCAT_MONITOR) {
-        result = m_Fader.setParameterName(stripText(faderAddress(ch)), 0, true);
-    }
+    const unsigned int result = m_Fader.setParameterName(stripText(faderAddress(ch)), 0, true);
     const bool fading = ch.getCategory() != TavrinChInfo::CHCAT_MONITOR && isFading();
     (void)m_Fader.setFaderGuardMode(fading);
     (void)m_Fader.setTimeOutCancel(true);

@@ -218,10 +218,19 @@ bool HUIFader::isUpdateMMSMemory(ModelFramework::IModelData* data, Expression::I
 
 unsigned short HUIFader::toFader(unsigned int internal) const
 {
+    const unsigned int position = withinTravel(internal);
     if (m_pLib == nullptr) {
-        return static_cast<unsigned short>(internal);
+        return static_cast<unsigned short>(position);
     }
-    return m_pLib->internalDataToFader(0, static_cast<int>(m_Strip), static_cast<unsigned short>(internal));
+    return m_pLib->internalDataToFader(0, static_cast<int>(m_Strip), static_cast<unsigned short>(position));
+}
+
+unsigned int HUIFader::withinTravel(unsigned int position) const
+{
+    if (position < m_Resolution) {
+        return position;
+    }
+    return m_Resolution > 0 ? m_Resolution - 1 : 0;
 }
 
 void HUIFader::armTimeOut()
@@ -242,7 +251,7 @@ unsigned int HUIFader::faderMoved()
         if ((status & kFaderHeldBits) != 0) {
             m_GuardHolding = true;
             unsigned int code = 0;
-            const unsigned int current = m_pFader->currentPosition(&code);
+            const unsigned int current = withinTravel(m_pFader->currentPosition(&code));
             if (!isFailure(code)) {
                 (void)m_pFader->setPosition(static_cast<int>(current), 0, true);
             }
@@ -262,9 +271,11 @@ unsigned int HUIFader::faderMoved()
     if (isFailure(code)) {
         return ERR_FATAL;
     }
-    const unsigned int internal =
+    // A report past the travel (a glitch, a sensor read past its end) is
+    // taken at the travel's end: it must never become a target.
+    const unsigned int internal = withinTravel(
         m_pLib != nullptr ? m_pLib->faderDataToInternal(0, static_cast<int>(m_Strip), static_cast<unsigned short>(raw))
-                          : raw;
+                          : raw);
     // The element counts every move sent to this motor, by this entity or
     // by the element itself (a link reset, an entity leaving): the report
     // after them is their echo, not a hand's.

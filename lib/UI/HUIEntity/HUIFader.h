@@ -74,6 +74,7 @@ private:
     unsigned int touchSensed();
     void armTimeOut();
     unsigned short toFader(unsigned int internal) const;
+    unsigned int withinTravel(unsigned int position) const;
     bool lockValue(const ModelFramework::IModelData& data) const;
 
     IFaderElement* m_pFader;

@@ -48,9 +48,12 @@ JVariant valueAtRatio(const Expression::PrmAttribute& attributes, float ratio)
     return JVariant(static_cast<int>(value < low ? low : (value > high ? high : value)));
 }
 
+// truncate(top * ratio + 0.5) in double: single precision rounds a top
+// past 2^24 up, so the end of the range would land past the last position
+// (or wrap to 0 at 2^32).
 unsigned int scaleRatio(unsigned int top, float ratio)
 {
-    return static_cast<unsigned int>(static_cast<double>(static_cast<float>(top) * ratio) + 0.5);
+    return static_cast<unsigned int>(static_cast<double>(top) * static_cast<double>(ratio) + 0.5);
 }
 
 }  // namespace

@@ -92,6 +92,13 @@ unsigned short inverseAt(const std::array<unsigned short, N>& table, long long o
 
 bool buildCorrection(const unsigned short* s, FadCorrect& r)
 {
+    // Readings past the sensor's travel are no survey of it: the segments
+    // would aim the motor past its end (and a difference of them can wrap).
+    for (int i = 0; i < 4; ++i) {
+        if (s[i] > FAD_DATA_MAX) {
+            return false;
+        }
+    }
     int at423 = s[1];
     int at823 = s[2];
     const int low = s[0] + 9;

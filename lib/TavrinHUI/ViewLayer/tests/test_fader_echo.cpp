@@ -1,12 +1,17 @@
 // Motor faders on the simulated panel of each model with fader boards: the
 // boards report where each knob arrived after every move, and the panel
-// must take those reports for the echo of its own moves, not for a hand.
+// must take those reports for the echo of its own moves, not for a hand;
+// the fader calibration stored in the tree aims no motor past its travel.
 #include "LayerPanel.h"
 #include "TavrinCore/TavrinChInfo.h"
+#include "TavrinHUI/Diagnostics/TavrinHUIFaderDrive.h"
+#include "TavrinHUI/PanelSystem/TavrinHUIFaderPositionLib.h"
+#include "TavrinHUI/TavrinChStripCollection.h"
 #include "UI/PLIO/AppFader.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -137,6 +142,30 @@ protected:
     {
         return panel.panel.board(TAVRIN::gHUIBoards[GetParam().boards[1]].address);
     }
+    // Strip `strip` (from 0) of the model: its board and the board's fader.
+    zqtest::SubCpuBoard& boardOfStrip(unsigned int strip)
+    {
+        return panel.panel.board(TAVRIN::gHUIBoards[GetParam().boards[1 + strip / 8]].address);
+    }
+    static unsigned char faderOfStrip(unsigned int strip)
+    {
+        const std::string name = "Fader" + std::to_string(strip % 8 + 1);
+        const TAVRIN::HUIElementsAssign& assign = TAVRIN::gPNFD8_Assign;
+        for (unsigned int i = 0; i < assign.faders.count; ++i) {
+            if (name == assign.faders.rows[i].name) {
+                return static_cast<unsigned char>(assign.faders.rows[i].fader);
+            }
+        }
+        ADD_FAILURE() << "no " << name;
+        return 0;
+    }
+    // Any bank, by the tree's selected bank as the bank keys write it.
+    void selectBank(unsigned int kind)
+    {
+        ASSERT_EQ(0u, panel.write("ConsoleSetup", "FaderBank/SelectedBank", {}, JVariant(kind)) & 0x80000000u);
+        ASSERT_TRUE(panel.turnUntil([&] { return panel.layer().currentBank() == kind; })) << kind;
+        settle();
+    }
 
     layertest::LayerPanel panel;
 };
@@ -240,6 +269,151 @@ TEST_P(FaderEchoOnPanel, ALinkResetMovesNoLevelAndSelectsNothing)
     EXPECT_TRUE(panel.turnUntil([&] { return selected() == packed(3, 0); })) << std::hex << selected();
 }
 
+// A strip its bank leaves without a channel drives nothing: its motor is
+// parked, not sent the level of the channel it showed before, and a hand on
+// it changes no level. The strips with a channel follow their levels.
+TEST_P(FaderEchoOnPanel, StripsWithoutAChannelDriveNothing)
+{
+    ASSERT_EQ(0u, panel.write("ConsoleSetup", "Common/SelectedCH", {}, JVariant(packed(3, 5))) & 0x80000000u);
+    const std::map<std::string, int> before = setLevels();
+    settle();
+    TAVRIN::TavrinHUIFaderPositionLib& positions = TAVRIN::TavrinHUIFaderPositionLib::getInstance();
+    for (unsigned int kind : {FaderBank::Output, FaderBank::Input2, FaderBank::Group, FaderBank::Custom,
+                              FaderBank::Input1}) {
+        SCOPED_TRACE("bank " + std::to_string(kind));
+        selectBank(kind);
+        std::vector<unsigned int> empty;
+        for (unsigned int strip = 0; strip < GetParam().strips; ++strip) {
+            const TAVRIN::TavrinChInfo channel =
+                panel.layer().stripCollection()->getChInfo(static_cast<FaderBank::KindOfFaderBank>(kind), strip);
+            const int parked = positions.internalDataToFader(0, static_cast<int>(strip), 0);
+            const int at = boardOfStrip(strip).faderPosition(faderOfStrip(strip));
+            if (channel.getCategory() == TAVRIN::TavrinChInfo::CHCAT_NONE) {
+                empty.push_back(strip);
+                EXPECT_EQ(parked, at) << "strip " << strip + 1;
+            } else if (channel.getCategory() != TAVRIN::TavrinChInfo::CHCAT_MONITOR) {
+                EXPECT_NE(parked, at) << "strip " << strip + 1;
+            }
+        }
+        for (unsigned int strip : empty) {
+            ASSERT_TRUE(panel.reportIn(boardOfStrip(strip).moveFaderByHand(faderOfStrip(strip), 800)));
+        }
+        // Past the second after which a move not taken is driven back.
+        panel.turns(150);
+        settle();
+        EXPECT_EQ(before, levels());
+    }
+}
+
+// Fader calibration stored before the panel starts, by strip (calibration
+// index strip + 1). What the tree allows and the faders cannot take, a
+// survey point past the travel (0 to 1023) or a power past a byte, is no
+// calibration of that fader: the standard survey, the default powers.
+const struct StoredFader {
+    unsigned int strip;
+    unsigned int survey[4];  // all 0: none stored
+    unsigned int powers[4];  // UpDuty, DownDuty, UpMaxDuty, DownMaxDuty; all 0: not calibrated
+    bool ownSurvey;
+    bool ownPowers;
+} kStored[] = {
+    {0, {3, 420, 770, 1005}, {}, true, false},     {1, {3, 420, 770, 1024}, {}, false, false},
+    {2, {3, 420, 770, 4000}, {}, false, false},    {3, {1100, 1500, 2000, 4000}, {}, false, false},
+    {4, {603, 1020, 1370, 1605}, {}, false, false}, {5, {}, {255, 116, 0, 0}, false, true},
+    {6, {}, {256, 116, 0, 0}, false, false},       {7, {}, {300, 116, 0, 0}, false, false},
+    {8, {}, {1000, 116, 0, 0}, false, false},      {9, {}, {90, 90, 256, 100}, false, false},
+    {10, {}, {90, 90, 200, 1000}, false, false},
+};
+// Nothing stored: the standard survey and the default powers.
+const unsigned int kPlainStrip = 11;
+
+class StoredCalibrationOnPanel : public FaderEchoOnPanel {
+protected:
+    void SetUp() override
+    {
+        tavrintest::Console& console = tavrintest::Console::get(tavrintest::editorRoots());
+        static const char* const kPositions[4] = {"Position1", "Position2", "Position3", "Position4"};
+        static const char* const kPowers[4] = {"UpDuty", "DownDuty", "UpMaxDuty", "DownMaxDuty"};
+        for (const StoredFader& f : kStored) {
+            for (unsigned int k = 0; k < 4; ++k) {
+                if (f.survey[3] != 0) {
+                    store(console, kPositions[k], f.strip, f.survey[k]);
+                }
+                if (f.powers[0] != 0) {
+                    store(console, kPowers[k], f.strip, f.powers[k]);
+                }
+            }
+            if (f.powers[0] != 0) {
+                store(console, "FactoryCalib", f.strip, 1);
+            }
+        }
+        panel.open(GetParam());
+    }
+    void store(tavrintest::Console& console, const char* item, unsigned int strip, unsigned int value)
+    {
+        const std::string path = std::string("FaderCalib/Fader/") + item;
+        const std::vector<unsigned int> at = {0, strip + 1};
+        const JVariant before = console.get("Calibration", path.c_str(), at);
+        panel.resets.push_back(
+            [&console, path, at, before] { (void)console.set("Calibration", path.c_str(), at, before); });
+        ASSERT_EQ(0u, console.set("Calibration", path.c_str(), at, JVariant(value)) & 0x80000000u) << path;
+    }
+    std::vector<unsigned short> targets(unsigned int strip)
+    {
+        return boardOfStrip(strip).driveTargets(faderOfStrip(strip));
+    }
+    int inputLevel(unsigned int strip)
+    {
+        return panel.console->get("Mixing", "InputChannel/Fader/Level", {strip}).toInt32();
+    }
+};
+
+TEST_P(StoredCalibrationOnPanel, NoMotorIsAimedPastItsTravelAndEveryPowerIsStoredOrDefault)
+{
+    // Targets: inside the travel at every level, the standard survey's
+    // where the stored one was past it.
+    for (int level : {-2000, 1000, -32768, -2000}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        for (unsigned int strip = 0; strip <= kPlainStrip; ++strip) {
+            ASSERT_EQ(0u, write("Mixing", "InputChannel/Fader/Level", {strip}, level));
+        }
+        settle();
+        for (const StoredFader& f : kStored) {
+            const std::vector<unsigned short> sent = targets(f.strip);
+            ASSERT_FALSE(sent.empty()) << "strip " << f.strip + 1;
+            EXPECT_LE(*std::max_element(sent.begin(), sent.end()), 1023) << "strip " << f.strip + 1;
+            if (f.survey[3] != 0 && f.ownSurvey && level == -2000) {
+                EXPECT_NE(targets(kPlainStrip).back(), sent.back()) << "strip " << f.strip + 1;
+            } else if (f.survey[3] != 0 && !f.ownSurvey) {
+                EXPECT_EQ(targets(kPlainStrip).back(), sent.back()) << "strip " << f.strip + 1;
+            }
+        }
+    }
+    // Drive records, after the fader application's own: the stored powers,
+    // or the defaults where one is past a byte (the boards here take the
+    // old format).
+    const std::vector<zqtest::SubCpuBoard::DriveRecord> plain =
+        boardOfStrip(kPlainStrip).driveRecords(faderOfStrip(kPlainStrip));
+    ASSERT_EQ(2u, plain.size());
+    for (const StoredFader& f : kStored) {
+        const std::vector<zqtest::SubCpuBoard::DriveRecord> records =
+            boardOfStrip(f.strip).driveRecords(faderOfStrip(f.strip));
+        ASSERT_EQ(2u, records.size()) << "strip " << f.strip + 1;
+        if (f.ownPowers) {
+            unsigned char up = 0;
+            (void)TAVRIN::TavrinHUIFaderDrive::getMinPow(records.back().data(), 0, &up, false);
+            EXPECT_EQ(f.powers[0], up) << "strip " << f.strip + 1;
+        } else {
+            EXPECT_EQ(plain.back(), records.back()) << "strip " << f.strip + 1;
+        }
+    }
+    // A knob at the top of its travel reads as the top of the level.
+    for (unsigned int strip : {1u, 2u, 3u, 4u, kPlainStrip}) {
+        ASSERT_TRUE(panel.reportIn(boardOfStrip(strip).moveFaderByHand(faderOfStrip(strip), 1023)));
+        EXPECT_TRUE(panel.turnUntil([&] { return inputLevel(strip) != -2000; }, 50)) << "strip " << strip + 1;
+        EXPECT_EQ(1000, inputLevel(strip)) << "strip " << strip + 1;
+    }
+}
+
 std::vector<LayerModel> faderModels()
 {
     std::vector<LayerModel> out;
@@ -252,6 +426,8 @@ std::vector<LayerModel> faderModels()
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, FaderEchoOnPanel, testing::ValuesIn(faderModels()),
+                         [](const testing::TestParamInfo<LayerModel>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Models, StoredCalibrationOnPanel, testing::ValuesIn(faderModels()),
                          [](const testing::TestParamInfo<LayerModel>& info) { return std::string(info.param.name); });
 
 }  // namespace faderecho

@@ -282,6 +282,53 @@ TEST_F(EntityBench, DefaultPositionGuardModeTouchAndLock)
     EXPECT_EQ(fader.position(), sentTarget());
 }
 
+// Reports past the fader's travel (a board's glitch, a reading past its
+// sensor's end) are taken at the end of the travel: the position, the
+// parameter and every target sent stay inside it.
+TEST_F(EntityBench, ReportsPastTheTravelStayAtItsEnd)
+{
+    HUISYSTEM::AppFaderElement* element = faders.getElement(0);
+    ASSERT_EQ(0, _registElements("BENCH", "Fader", {element}));
+    HUIFader& fader = make<HUIFader>("BENCH/Fader");
+    (void)fader.setChStripNo(2, 0x52);
+    // A move sent now is within the travel; its arrival is reported back
+    // as the board does, so that the next report is a hand's again.
+    auto sentInTravel = [&](const char* what) {
+        const unsigned short target = sentTarget();
+        if (target != 0xFFFF) {
+            EXPECT_LE(target, 1023) << what;
+            faderReport(0, target);
+        }
+    };
+    ASSERT_EQ(RES_NONE, fader.setParameterName("Gain:0", 0, true));
+    (void)fader.update(true, false);
+    ASSERT_EQ(1024u, fader.resolution());
+    sentInTravel("start");
+    const struct {
+        unsigned short report;
+        unsigned int position;
+        int value;
+    } cases[] = {{0, 0, -100}, {1023, 1023, 100}, {1024, 1023, 100}, {0x7FFF, 1023, 100}, {0xFFFF, 1023, 100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.report);
+        faderReport(1, 500);
+        ASSERT_EQ(500u, fader.position());
+        faderReport(1, c.report);
+        EXPECT_EQ(c.position, fader.position());
+        EXPECT_EQ(c.value, panel.model.read("Gain:0").toInt32());
+        (void)fader.update(false, false);
+        sentInTravel("refresh");
+        EXPECT_LE(faders.target(0), 1023);
+        // Held in guard mode: the knob is held where the board says, never
+        // past the travel.
+        (void)fader.setFaderGuardMode(true);
+        faderReport(2, c.report);
+        sentInTravel("guard");
+        (void)fader.setFaderGuardMode(false);
+        faderReport(0, 500);
+    }
+}
+
 class EncoderEvents : public IHUIEncoderEventListener {
 public:
     unsigned int entityChanged(const HUIEncoder&, EncoderReason reason) override

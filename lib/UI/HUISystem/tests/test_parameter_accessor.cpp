@@ -199,6 +199,24 @@ TEST_F(AccessorTest, TheEndsOfTheWidestRangesStayInTheRange)
     }
 }
 
+// Resolutions past single precision's 24 bits: the top of the range is the
+// last position, never one past it or wrapped to 0, and the middle stays
+// the middle.
+TEST_F(AccessorTest, TheTopOfTheRangeIsTheLastPositionAtEveryResolution)
+{
+    const unsigned int resolutions[] = {1024u,          1u << 24,    (1u << 24) + 1, (1u << 25) - 1, 1u << 25,
+                                        (1u << 25) + 1, 1u << 31,    0xFFFFFFFEu,    0xFFFFFFFFu};
+    for (unsigned int resolution : resolutions) {
+        SCOPED_TRACE(resolution);
+        const unsigned int top = resolution - 1;
+        EXPECT_EQ(top, ParameterAccessor::position(at("Wide:0", 1000), nullptr, resolution, nullptr));
+        EXPECT_EQ(0u, ParameterAccessor::position(at("Wide:0", 0), nullptr, resolution, nullptr));
+        EXPECT_EQ(top / 2 + top % 2, ParameterAccessor::position(at("Wide:0", 500), nullptr, resolution, nullptr));
+        StrayData past(5000);
+        EXPECT_EQ(top, ParameterAccessor::position(&past, nullptr, resolution, nullptr));
+    }
+}
+
 TEST_F(AccessorTest, TheExpressionDecidesWhenThereIsOne)
 {
     ModelFramework::IModelData* gain = at("Gain:0", 0);

@@ -366,6 +366,40 @@ TEST_F(FaderCorrection, SurveysAcceptedStretchedOrRefused)
     EXPECT_EQ(0, PLIO::faddis_ad2dt(0, -1, 5));
 }
 
+// A survey with a point past the travel (0 to 1023) is no survey of this
+// fader: the standard one stands for it, and no position maps past the
+// travel in either mode.
+TEST_F(FaderCorrection, SurveysPastTheTravelAreRefused)
+{
+    const struct {
+        unsigned short survey[4];
+        unsigned char own;
+    } cases[] = {
+        {{3, 420, 770, 1005}, 1},     {{3, 420, 770, 1023}, 1},       {{3, 420, 770, 1024}, 0},
+        {{3, 420, 770, 4000}, 0},     {{1100, 1500, 2000, 4000}, 0},  {{603, 1020, 1370, 1605}, 0},
+        {{60000, 5, 400, 900}, 0},    {{3, 420, 1500, 1010}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::vector<unsigned short>(c.survey, c.survey + 4)));
+        ASSERT_EQ(0u, PLIO::fad_setadsurvey(4, c.survey));
+        unsigned char valid[PLIO::FAD_FADER_COUNT] = {};
+        (void)PLIO::fad_correct_init(valid);
+        EXPECT_EQ(c.own, valid[4]);
+        for (int linear : {0, 1}) {
+            for (int x = 0; x <= 1023; ++x) {
+                const unsigned short data = static_cast<unsigned short>(x);
+                const unsigned short target = PLIO::fad_dt2ad(linear, 4, data);
+                ASSERT_LE(target, 1023) << "data " << x << " linear " << linear;
+                if (c.own == 0) {
+                    // Fader 0 has no survey: the standard one.
+                    ASSERT_EQ(PLIO::fad_dt2ad(linear, 0, data), target) << "data " << x;
+                    ASSERT_EQ(PLIO::faddis_ad2dt(linear, 0, data), PLIO::faddis_ad2dt(linear, 4, data)) << "ad " << x;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(FaderCorrection, RoundTripStaysWithinFour)
 {
     const unsigned short own[4] = {30, 420, 790, 990};
