@@ -70,7 +70,6 @@ protected:
     // The question no longer stands (it closes by itself, or is closing):
     // from here on no button acts, also while the panel slides away.
     void withdraw();
-    bool isWithdrawn() const { return m_withdrawn; }
 
     void paintEvent(QPaintEvent* event) override;
 
