@@ -92,7 +92,9 @@ public:
     int getParam() const { return m_Param; }
     int getIdNum() const;
     bool isValid() const { return isValid(m_Category, m_Id, m_Param); }
-    bool isValidForProduct() const { return isValid() && m_Id < getIdNum(); }
+    // A channel the console model in use has: the kinds without ids (no
+    // channel, transparent, rolled out) are none.
+    bool isValidForProduct() const { return isValid() && m_Id >= 0 && m_Id < getIdNum(); }
     static bool isValid(int category, int id, int param);
     static bool isValid(unsigned int packed);
     unsigned int toData() const;

@@ -207,6 +207,12 @@ TEST(ChInfoCounts, RowsPerModelAndThePairFlag)
     EXPECT_EQ(64u, TavrinChInfo::getSlotInNum());
     EXPECT_FALSE(TavrinChInfo(3, 32, true).isValidForProduct());
     EXPECT_TRUE(TavrinChInfo(3, 31, true).isValidForProduct());
+    // The kinds without ids are valid identities but no channel of a model.
+    for (int category : {TavrinChInfo::CHCAT_NONE, TavrinChInfo::CHCAT_TRANSPARENT, TavrinChInfo::CHCAT_ROLL_OUT}) {
+        EXPECT_TRUE(TavrinChInfo(category, -1, true).isValid()) << category;
+        EXPECT_FALSE(TavrinChInfo(category, -1, true).isValidForProduct()) << category;
+    }
+    EXPECT_FALSE(TavrinChInfo(0u).isValidForProduct());
 }
 
 TEST(ChInfoCounts, ModelIsAskedUntilKnown)

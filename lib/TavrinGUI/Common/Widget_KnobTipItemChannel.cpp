@@ -190,6 +190,12 @@ Widget_KnobTipItemSendLevel::Widget_KnobTipItemSendLevel(QWidget* parent, unsign
     (void)setDstChName();
 }
 
+bool Widget_KnobTipItemSendLevel::isValid() const
+{
+    // A destination the model does not have sends nowhere.
+    return m_Destination.isValidForProduct();
+}
+
 unsigned int Widget_KnobTipItemSendLevel::setDstChName()
 {
     if (!m_Destination.isValid()) {

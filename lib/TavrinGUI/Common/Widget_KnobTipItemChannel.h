@@ -51,6 +51,7 @@ class Widget_KnobTipItemSendLevel : public Widget_KnobTipItem {
     Q_OBJECT
 public:
     Widget_KnobTipItemSendLevel(QWidget* parent, unsigned int knob, const QString& destination);
+    bool isValid() const override;
     bool evaluateParameterAddress(const UIWidgets::PAWidget& widget, QString& address) const override;
     unsigned int setDstChName();
     const TavrinChInfo& destination() const { return m_Destination; }

@@ -63,7 +63,8 @@ View_AbstractConfirmation::View_AbstractConfirmation(UIWidgets::ViewInfo& info, 
       m_closeButton(nullptr),
       m_okButton(nullptr),
       m_type(TYPE_CLOSE),
-      m_slide(this)
+      m_slide(this),
+      m_withdrawn(false)
 {
     setFixedSize(getGUISystem().viewLayer(info.getLayerName()).rect().size());
     setObjectName(QStringLiteral("View_AbstractConfirmation"));
@@ -181,13 +182,22 @@ unsigned int View_AbstractConfirmation::setEnabledButtons(bool enabled)
 
 void View_AbstractConfirmation::timeoutButtonDisable()
 {
-    (void)setEnabledButtons(true);
+    if (!m_withdrawn) {
+        (void)setEnabledButtons(true);
+    }
+}
+
+void View_AbstractConfirmation::withdraw()
+{
+    m_withdrawn = true;
+    (void)setEnabledButtons(false);
 }
 
 void View_AbstractConfirmation::done(UIWidgets::PAButton* pButton)
 {
     // A disabled button takes no touch; one pressed by the program alike.
-    if (pButton != nullptr && !pButton->isEnabled()) {
+    // A withdrawn question takes none, whatever the button shows.
+    if (m_withdrawn || (pButton != nullptr && !pButton->isEnabled())) {
         return;
     }
     (void)setEnabledButtons(false);
@@ -201,7 +211,7 @@ void View_AbstractConfirmation::done()
 
 void View_AbstractConfirmation::cancel(UIWidgets::PAButton* pButton)
 {
-    if (pButton != nullptr && !pButton->isEnabled()) {
+    if (m_withdrawn || (pButton != nullptr && !pButton->isEnabled())) {
         return;
     }
     (void)setEnabledButtons(false);
@@ -235,6 +245,8 @@ jerr_t View_AbstractConfirmation::eventOpen(const QRect& rect, const QMap<QStrin
     }
     setGeometry(rect);
     m_type = TYPE_CLOSE;
+    // An open that reverses a close asks again.
+    m_withdrawn = false;
     const QVariant message = options.value(QStringLiteral("_Message"));
     if (message.isValid()) {
         (void)setMessage(message.toString());
@@ -255,6 +267,8 @@ jerr_t View_AbstractConfirmation::eventOpened()
 
 jerr_t View_AbstractConfirmation::eventClose()
 {
+    // However it closes, a question on its way out is answered no more.
+    withdraw();
     return confirmation::slideOut(m_slide, *this);
 }
 

@@ -1,7 +1,8 @@
 // Base of every confirmation pop-up: covers "LayerConfirmation", dims what
 // lies below and slides a 432 x 211 panel with a level icon, a message and
 // Close or OK and Cancel up into the middle of the screen. A press disables
-// the buttons for a second, so a second press in that time does nothing.
+// the buttons for a second, so a second press in that time does nothing; a
+// question withdrawn takes no press at all.
 #ifndef TAVRINGUI_CONFIRMATION_VIEW_ABSTRACTCONFIRMATION_H
 #define TAVRINGUI_CONFIRMATION_VIEW_ABSTRACTCONFIRMATION_H
 
@@ -66,6 +67,9 @@ protected:
     virtual unsigned int onDone();
     // Closes this confirmation at once (it slides out).
     unsigned int closeSelf();
+    // The question no longer stands (it closes by itself, or is closing):
+    // from here on no button acts, also while the panel slides away.
+    void withdraw();
 
     void paintEvent(QPaintEvent* event) override;
 
@@ -79,6 +83,7 @@ protected:
 
 private:
     QTimer m_buttonGuard;
+    bool m_withdrawn;
 };
 
 }  // namespace TAVRIN

@@ -30,6 +30,9 @@ View_AbstractConfirmationSelCh::View_AbstractConfirmationSelCh(UIWidgets::ViewIn
 
 unsigned int View_AbstractConfirmationSelCh::closeLayerPosted()
 {
+    // The question is gone from the moment its situation changed, not only
+    // once the posted close runs.
+    withdraw();
     return getGUISystem().sendCloseViewEvent(viewInfo().getLayerName(), QString(), true);
 }
 

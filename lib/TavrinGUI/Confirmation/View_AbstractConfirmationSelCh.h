@@ -18,7 +18,8 @@ public:
     jerr_t eventNotification(const QMap<QString, QVariant>& options) override;
 
 protected:
-    // Posts the close of whatever is current on this view's layer.
+    // Withdraws the question and posts the close of whatever is current on
+    // this view's layer.
     unsigned int closeLayerPosted();
 };
 

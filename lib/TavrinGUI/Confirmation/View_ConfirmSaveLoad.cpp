@@ -351,6 +351,7 @@ void View_ConfirmSaveLoad::onStorageOperateFinished(int id, int exitCode, QProce
     // (a crash) finds this view no longer listening.
     stopProgress();
     releaseStorageOperator();
+    withdraw();
     (void)getGUISystem().sendCloseViewEvent(QString::fromLatin1(kConfirmationLayer), QString(), true);
 }
 
@@ -456,6 +457,9 @@ jerr_t View_ConfirmSaveLoad::eventNotification(const QMap<QString, QVariant>& op
         options.value(QStringLiteral("_Status")).toString() != QLatin1String("_Disconnect")) {
         return UIWidgets::RES_IGNORED;
     }
+    // The medium is gone: the question is withdrawn, whether or not the
+    // close is taken.
+    withdraw();
     (void)onCancel();
     return UIWidgets::RES_NONE;
 }

@@ -179,6 +179,7 @@ unsigned View_ConfirmScene::modelValueChanged(unsigned index, const ModelFramewo
     if (data.value(false, nullptr, nullptr).toUInt32() != 0) {
         // A pairing changed under the store: what would be stored is no
         // longer what the user looked at.
+        withdraw();
         (void)getGUISystem().sendCloseViewEvent(QStringLiteral("LayerConfirmation"),
                                                 QStringLiteral("View_ConfirmScene"), true);
         (void)getGUISystem().sendCloseViewEvent(QStringLiteral("LayerIncoming"), QStringLiteral("View_KeyboardScene"),

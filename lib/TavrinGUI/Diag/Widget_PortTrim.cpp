@@ -1,5 +1,7 @@
 #include "TavrinGUI/Diag/Widget_PortTrim.h"
 
+#include <algorithm>
+#include <climits>
 #include <new>
 
 #include <QPainter>
@@ -118,7 +120,10 @@ void Widget_PortTrim::encoderKnob(UIWidgets::PAWidget& knob, UIWidgets::HUIEncod
     if (trim == nullptr) {
         return;
     }
-    const int value = trim->value(false, nullptr, nullptr).toInt32() + event.delta();
+    // Summed wide and held to the int range, so a large turn cannot wrap
+    // round to the other end; the tree clamps to the trim's own range.
+    const long long sum = static_cast<long long>(trim->value(false, nullptr, nullptr).toInt32()) + event.delta();
+    const int value = static_cast<int>(std::min<long long>(std::max<long long>(sum, INT_MIN), INT_MAX));
     (void)trim->setValue(JVariant(value), 0);
 }
 

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 
-#include <cstdlib>
 
 #include "ModelFramework/IModelData.h"
 #include "ModelFramework/IModelDataCollection.h"
@@ -155,9 +154,10 @@ QString TavrinUDKey::optionText() const
 
 TavrinChInfo TavrinUDKey::channelOfParam2() const
 {
-    // Text that is no number reads as 0, no channel.
-    const QByteArray text = param2Text().toLatin1();
-    return TavrinChInfo(static_cast<unsigned int>(std::strtoul(text.constData(), nullptr, 10)));
+    // Text that is no number names no channel, not the one packed as 0.
+    bool number = false;
+    const unsigned int packed = param2Text().toUInt(&number, 10);
+    return number ? TavrinChInfo(packed) : TavrinChInfo();
 }
 
 unsigned int TavrinUDKey::observedValue() const

@@ -63,7 +63,8 @@ protected:
     // Parameter2 and Option as text (empty when unreadable).
     QString param2Text() const;
     QString optionText() const;
-    // Parameter2 read as the packed number of a channel.
+    // Parameter2 read as the packed number of a channel; invalid when it is
+    // no number.
     TavrinChInfo channelOfParam2() const;
     // The observed value as an unsigned number (0 when nothing is observed).
     unsigned int observedValue() const;

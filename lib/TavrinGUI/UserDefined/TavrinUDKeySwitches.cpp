@@ -299,6 +299,11 @@ unsigned int TavrinUDKeyMuteMaster::updateLED()
 
 // ---------------------------------------------------------------- oscillator, automixer
 
+bool TavrinUDKeyOscillator::isValid() const
+{
+    return m_type != 1 || channelOfParam2().isValidForProduct();
+}
+
 unsigned int TavrinUDKeyOscillator::initialize()
 {
     if (m_type > 1) {
@@ -356,6 +361,11 @@ unsigned int TavrinUDKeyAutomixer::dataChanged(const ModelFramework::IModelData&
         (void)updateLED();
     }
     return 0;
+}
+
+bool TavrinUDKeyAutomixer::isValid() const
+{
+    return m_type != 1 || channelOfParam2().isValidForProduct();
 }
 
 unsigned int TavrinUDKeyAutomixer::initialize()

@@ -107,6 +107,7 @@ private:
 class TavrinUDKeyOscillator : public TavrinUDKeyLatch {
 public:
     using TavrinUDKeyLatch::TavrinUDKeyLatch;
+    bool isValid() const override;
     unsigned int initialize() override;
     unsigned int press() override;
     unsigned int release() override;
@@ -120,6 +121,7 @@ public:
 class TavrinUDKeyAutomixer : public TavrinUDKey {
 public:
     using TavrinUDKey::TavrinUDKey;
+    bool isValid() const override;
     unsigned int dataChanged(const ModelFramework::IModelData& data, unsigned int reason) override;
     unsigned int initialize() override;
     unsigned int press() override;

@@ -124,9 +124,12 @@ TEST_F(KnobTips, TheFactorysRows)
         {"CH SELECT", "INC/DEC", "Widget_KnobTipItemSelChIncDec", "CH Select", ":/UDKnobTip/icon_IncDec", true, "", true},
         {"RTA OFFSET", "", "Widget_KnobTipItem", "RTA Offset", ":/UDKnobTip/icon_rta_offset", false, "", true},
     };
+    const QByteArray inputOne = QByteArray::number(TavrinChInfo(3, 0, false).toData());
     for (const Case& c : cases) {
-        // The second parameter never chooses the row.
-        auto item = make(c.function, c.parameter, "whatever");
+        // The second parameter never chooses the row; a specific channel
+        // must be one of the model.
+        const bool specific = QLatin1String(c.parameter) == QLatin1String("SPECIFIC CH");
+        auto item = make(c.function, c.parameter, specific ? inputOne.constData() : "whatever");
         ASSERT_TRUE(item) << c.function << "/" << c.parameter;
         EXPECT_EQ(QString(c.className), item->objectName()) << c.parameter;
         EXPECT_EQ(QString(c.title), item->title()) << c.parameter;
@@ -356,6 +359,37 @@ TEST_F(KnobTips, EQTipsFollowTheBandOfTheEQPage)
     (void)gui.set("/Mixing/InputChannel:0/PEQ:0/Bank:0/OneKnob:0/On:0", JVariant(static_cast<unsigned char>(0)));
     (void)gui.set(band, JVariant(static_cast<unsigned char>(0)));
     gui.notify();
+}
+
+// A knob whose second parameter names no channel of the model shows as
+// unassigned, for each kind that takes one; a channel of the model builds it.
+TEST_F(KnobTips, KnobsWithoutAChannelOfTheModelAreUnassigned)
+{
+    const struct {
+        const char* function;
+        const char* parameter;
+        unsigned int channel;
+        const char* className;
+    } kinds[] = {{"CH LEVEL", "SPECIFIC CH", TavrinChInfo(3, 2, false).toData(), "Widget_KnobTipItemCHLevel"},
+                 {"SELECTED CH", "SEND LEVEL", TavrinChInfo(9, 1, false).toData(), "Widget_KnobTipItemSendLevel"}};
+    for (const auto& kind : kinds) {
+        const QByteArray good = QByteArray::number(kind.channel);
+        const QByteArray noChannel[] = {"",   "abc", "0", "-1", good + "x",
+                                        QByteArray::number(TavrinChInfo(1, -1, false).toData()),
+                                        QByteArray::number(TavrinChInfo(3, 50, false).toData()),
+                                        QByteArray::number(TavrinChInfo(9, 20, false).toData())};
+        for (const QByteArray& text : noChannel) {
+            auto item = make(kind.function, kind.parameter, text.constData());
+            ASSERT_TRUE(item) << kind.function << " \"" << text.constData() << "\"";
+            EXPECT_EQ(QString("No Assign"), item->title()) << kind.function << " \"" << text.constData() << "\"";
+            EXPECT_FALSE(item->isEnabledItem()) << kind.function << " \"" << text.constData() << "\"";
+            EXPECT_TRUE(resolved(item->getMainParameterSlider()).isEmpty()) << kind.function;
+        }
+        auto item = make(kind.function, kind.parameter, good.constData());
+        ASSERT_TRUE(item) << kind.function;
+        EXPECT_EQ(QString(kind.className), item->objectName());
+        EXPECT_TRUE(item->isEnabledItem()) << kind.function;
+    }
 }
 
 TEST_F(KnobTips, LevelPanSendAndChannelSelect)

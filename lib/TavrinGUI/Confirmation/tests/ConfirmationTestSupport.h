@@ -67,6 +67,9 @@ bool closedOn(const char* layer);
 using pagetest::tap;
 // The panel of a confirmation.
 QWidget* panel(TAVRIN::View_AbstractConfirmation& view);
+// Makes the panel's next slide last until finishSlides ends it, so that a
+// test can touch the buttons while the panel slides away.
+void lengthenSlide(TAVRIN::View_AbstractConfirmation& view);
 
 }  // namespace confirmtest
 

@@ -99,4 +99,13 @@ QWidget* panel(TAVRIN::View_AbstractConfirmation& view)
     return view.findChild<QWidget*>(QStringLiteral("Base"));
 }
 
+void lengthenSlide(TAVRIN::View_AbstractConfirmation& view)
+{
+    for (QPropertyAnimation* slide : view.findChildren<QPropertyAnimation*>()) {
+        if (slide == &view.slideAnimation()) {
+            slide->setDuration(60 * 60 * 1000);
+        }
+    }
+}
+
 }  // namespace confirmtest

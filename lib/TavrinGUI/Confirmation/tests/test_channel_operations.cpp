@@ -229,3 +229,66 @@ TEST_F(ChannelConfirmation, OneKnobEqNamesItsModeInTheQuestion)
     EXPECT_TRUE(closedOn("LayerConfirmation"));
     ASSERT_EQ(0u, c.set(mode, JVariant("Intensity", 16)));
 }
+
+// The selection moves, or a page opens below, just as OK is touched: the
+// question is withdrawn at once, so neither a touch before its posted close
+// runs nor one while its panel slides away writes anything.
+TEST_F(ChannelConfirmation, WithdrawnQuestionTakesNoTouch)
+{
+    const char* on = "/Mixing/InputChannel:0/Comp:0/Bank:0/OneKnob:0/On:0";
+    const struct {
+        const char* view;
+        QMap<QString, QVariant> options;
+        const char* address;
+    } questions[] = {
+        {"View_ConfirmChangePatchSelect",
+         opts({{"_ConfirmMode", QStringLiteral("ChangeInputSelect")},
+               {"_MMSAddress", QString::fromLatin1(kSelect)},
+               {"_SetValue", 2u},
+               {"_Message", QStringLiteral("INPUT -> SLOT")}}),
+         kSelect},
+        {"View_ConfirmCompOneKnob", opts({{"_ModelAdrs", QString::fromLatin1(on)}}), on},
+    };
+    const auto pageBelow = opts({{"_NotificationType", QStringLiteral("_PageChanged")},
+                                 {"_LayerName", QStringLiteral("LayerMain")}});
+    for (const auto& question : questions) {
+        for (const bool bySelection : {true, false}) {
+            SCOPED_TRACE(std::string(question.view) + (bySelection ? ", selection" : ", page"));
+            c.select(TavrinChInfo(TavrinChInfo::CHCAT_INPUT, 0, false));
+            ASSERT_EQ(0u, c.set(question.address, JVariant(0u)));
+            c.settle();
+            ASSERT_TRUE(openOn(question.view, question.options));
+            QPointer<View_AbstractConfirmation> shownQuestion(shownOp<View_AbstractConfirmation>(question.view));
+            lengthenSlide(*shownQuestion);
+            UIWidgets::PAButton* okButton = buttonOf(*shownQuestion, "OKButton");
+            if (bySelection) {
+                c.select(TavrinChInfo(TavrinChInfo::CHCAT_INPUT, 1, false));
+            } else {
+                (void)c.hub.sendNotificationEvent(pageBelow, QString(), QString(), false);
+                // Posted: the question still shows.
+                ASSERT_EQ(QString::fromLatin1(question.view), c.current("LayerConfirmation"));
+                tap(okButton);
+                c.settle();
+            }
+            ASSERT_FALSE(shownQuestion.isNull());
+            EXPECT_EQ(QAbstractAnimation::Running, shownQuestion->slideAnimation().state());
+            EXPECT_FALSE(okButton->isEnabled());
+            tap(okButton);
+            c.settle();
+            EXPECT_EQ(0u, valueOf(question.address));
+            EXPECT_TRUE(closedOn("LayerConfirmation"));
+            EXPECT_TRUE(waitFor([&] { return shownQuestion.isNull(); }));
+            EXPECT_EQ(0u, valueOf(question.address));
+            EXPECT_EQ(QStringList(), raised());
+        }
+    }
+
+    // A question that stands acts on OK.
+    ASSERT_EQ(0u, c.set(on, JVariant(0u)));
+    c.settle();
+    ASSERT_TRUE(openOn("View_ConfirmCompOneKnob", opts({{"_ModelAdrs", QString::fromLatin1(on)}})));
+    ok(*view<View_ConfirmCompOneKnob>("View_ConfirmCompOneKnob"));
+    EXPECT_EQ(1u, valueOf(on));
+    EXPECT_TRUE(closedOn("LayerConfirmation"));
+    ASSERT_EQ(0u, c.set(on, JVariant(0u)));
+}

@@ -372,6 +372,55 @@ TEST_F(SaveLoadConfirm, DisconnectedMediumClosesWithoutTheOperation)
     EXPECT_TRUE(c.warnings.ids.isEmpty());
 }
 
+// The medium is pulled just as Delete is touched: the question is withdrawn
+// at once, and a touch while its panel slides away deletes nothing and says
+// nothing. Asked again with the medium there, Delete deletes.
+TEST_F(SaveLoadConfirm, PulledMediumWithdrawsTheDeleteUnderTheFinger)
+{
+    const QString path = QString::fromStdString(c.folder.storage) + QStringLiteral("/Doomed.zqf");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(8, file.write("the show"));
+    }
+    MMSFUNC::ExclusiveFileList* files = TAVRIN::TavrinFileListFacade::fileList();
+    ASSERT_NE(nullptr, files);
+    ASSERT_EQ(0u, files->chDir("/", false));
+    (void)files->refresh();
+    TAVRIN::FileItemCache doomed;
+    doomed.fileName = JVariant("Doomed.zqf", JVariant::kMaxStringBlock);
+    doomed.handle = files->item("Doomed.zqf");
+    ASSERT_TRUE(doomed.handle.isValid());
+    const auto options = opts({{"_Mode", QStringLiteral("delete")}, {"_ItemCache", QVariant::fromValue(doomed)}});
+    const auto pulled = opts({{"_NotificationType", QStringLiteral("_USBConnectionStatus")},
+                              {"_USBConnectorName", QStringLiteral("_SaveLoad")},
+                              {"_Status", QStringLiteral("_Disconnect")}});
+
+    ASSERT_TRUE(openConfirmation(kView, options));
+    QPointer<View_ConfirmSaveLoad> question(view());
+    lengthenSlide(*question);
+    UIWidgets::PAButton* deleteButton = button("OKButton");
+    c.warnings.clear();
+    (void)c.hub.sendNotificationEvent(pulled, QString(), QString(), false);
+    ASSERT_FALSE(question.isNull());
+    EXPECT_EQ(QAbstractAnimation::Running, question->slideAnimation().state());
+    tap(deleteButton);
+    c.settle();
+    EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_TRUE(closedOn("LayerConfirmation"));
+    EXPECT_TRUE(waitFor([&] { return question.isNull(); }));
+    EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_TRUE(c.warnings.ids.isEmpty()) << c.warnings.ids.join(",").toStdString();
+
+    ASSERT_TRUE(openConfirmation(kView, options));
+    tap(button("OKButton"));
+    EXPECT_TRUE(closedOn("LayerConfirmation"));
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_EQ(QStringList{"WMID_MENU_GENERIC_DELETE"}, c.warnings.ids);
+    (void)QFile::remove(path);
+    (void)files->refresh();
+}
+
 // ---- formats -------------------------------------------------------------
 
 namespace {

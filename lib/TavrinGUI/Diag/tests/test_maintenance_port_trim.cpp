@@ -2,6 +2,8 @@
 // panel, and "Reset All" through the real confirmation.
 #include "MaintenanceTestSupport.h"
 
+#include <climits>
+
 #include "TavrinGUI/Diag/Widget_PortTrim.h"
 #include "TavrinGUI/Diag/Widget_PortTrimKnob.h"
 
@@ -28,6 +30,22 @@ void clearTrims()
     for (unsigned int i = 0; i < 16; ++i) {
         (void)diagConsole().set(at(kOutputTrim, i), JVariant(0));
     }
+}
+
+// Shows the input trim page, every trim at 0, and focuses one knob.
+Widget_PortTrimKnob* focusInputKnob(MaintenanceFixture& f, int index)
+{
+    if (f.open(3) == nullptr) {
+        return nullptr;
+    }
+    clearTrims();
+    auto* page = qobject_cast<Widget_PortTrim*>(f.view->pageWidget(3));
+    if (page == nullptr) {
+        return nullptr;
+    }
+    Widget_PortTrimKnob* knob = knobsOf(*page).at(index);
+    knob->setFocus();
+    return knob;
 }
 
 }  // namespace
@@ -81,12 +99,8 @@ TEST(PortTrimPages, KnobsByModelAndPortType)
 TEST(PortTrimPages, PanelTurnsChangeTheFocusedKnobOnlyWhileShown)
 {
     MaintenanceFixture f(2);
-    ASSERT_NE(nullptr, f.open(3));
-    clearTrims();
-    auto* page = qobject_cast<Widget_PortTrim*>(f.view->pageWidget(3));
-    ASSERT_NE(nullptr, page);
-    Widget_PortTrimKnob* knob = knobsOf(*page).at(5);
-    knob->setFocus();
+    Widget_PortTrimKnob* knob = focusInputKnob(f, 5);
+    ASSERT_NE(nullptr, knob);
     (void)diagConsole().set(at(kInputTrim, 5), JVariant(10));
     diagtest::turnEncoder(*f.view, 3, 12);
     diagConsole().settle();
@@ -99,6 +113,31 @@ TEST(PortTrimPages, PanelTurnsChangeTheFocusedKnobOnlyWhileShown)
     diagtest::turnEncoder(*knob, 3, 12);
     diagConsole().settle();
     EXPECT_EQ(-7, diagConsole().get(at(kInputTrim, 5)).toInt32());
+    clearTrims();
+}
+
+// Turns as large as a tick count can be: the trim goes to the end it was
+// turned towards and stays there, never wrapping round to the other end.
+TEST(PortTrimPages, LargeTurnsStopAtTheEndTurnedTowards)
+{
+    MaintenanceFixture f(2);
+    Widget_PortTrimKnob* knob = focusInputKnob(f, 2);
+    ASSERT_NE(nullptr, knob);
+    const struct {
+        int start;
+        int delta;
+        int end;
+    } cases[] = {{300, INT_MAX, 300},         {1, INT_MAX, 300},   {300, INT_MAX - 299, 300},
+                 {-300, INT_MIN, -300},       {-1, INT_MIN, -300}, {-300, INT_MIN + 299, -300},
+                 {300, INT_MIN, -300},        {-300, INT_MAX, 300}, {0, 299, 299},
+                 {299, 3, 300}};
+    for (const auto& row : cases) {
+        ASSERT_EQ(0u, diagConsole().set(at(kInputTrim, 2), JVariant(row.start)));
+        diagConsole().settle();
+        diagtest::turnEncoder(*knob, row.delta, 12);
+        diagConsole().settle();
+        EXPECT_EQ(row.end, diagConsole().get(at(kInputTrim, 2)).toInt32()) << row.start << " + " << row.delta;
+    }
     clearTrims();
 }
 

@@ -190,6 +190,43 @@ TEST_F(KeysTest, KeysThatAChannelOrSourceMustExistFor)
     EXPECT_EQ(0u, c.get(QStringLiteral("/Setup/Oscillator:0/SendAssign:0/Stereo:1")).toUInt32());
 }
 
+// A key whose Parameter2 names no channel of the model is not built, for
+// every kind that takes one, and its press writes nothing; a channel of the
+// model builds it.
+TEST_F(KeysTest, ChannelKeysWithoutAChannelOfTheModelAreNotBuilt)
+{
+    const struct {
+        const char* function;
+        QString channel;
+    } kinds[] = {{"CH ON", packed(3, 2)},
+                 {"CUE", packed(3, 2)},
+                 {"CH SELECT", packed(3, 2)},
+                 {"OSCILLATOR", packed(9, 1)},
+                 {"AUTOMIXER", packed(3, 2)}};
+    const QString noChannel[] = {QString(),
+                                 QStringLiteral("abc"),
+                                 QStringLiteral("0"),
+                                 QStringLiteral("-1"),
+                                 packed(3, 2) + QStringLiteral("x"),
+                                 QString::number(TavrinChInfo(TavrinChInfo::CHCAT_TRANSPARENT, -1, false).toData()),
+                                 packed(3, 50),
+                                 packed(9, 20)};
+    const QString selected = QStringLiteral("/ConsoleSetup/Common:0/SelectedCH:0");
+    for (const auto& kind : kinds) {
+        for (const QString& text : noChannel) {
+            SCOPED_TRACE(std::string(kind.function) + " \"" + text.toStdString() + "\"");
+            c.select(TavrinChInfo(3, 0, false));
+            assign(0, kind.function, "SPECIFIC CH", text);
+            EXPECT_EQ(nullptr, manager()->getUDKeyItem(panelOf(0)));
+            pressRelease(0);
+            EXPECT_EQ(TavrinChInfo(3, 0, false).toData(), c.get(selected).toUInt32());
+            EXPECT_EQ(0u, led(0));
+        }
+        assign(0, kind.function, "SPECIFIC CH", kind.channel);
+        EXPECT_NE(nullptr, manager()->getUDKeyItem(panelOf(0))) << kind.function;
+    }
+}
+
 TEST_F(KeysTest, CueSelectsItsChannelWhenThePreferenceSaysSo)
 {
     const QString cue = QStringLiteral("/Volatile/Cue:0/InputChannel:5/On:0");
