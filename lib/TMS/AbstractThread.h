@@ -140,6 +140,11 @@ public:
 
     int getSysParam(JVariant& value, const char* name, unsigned int index) const;
     int getSysParamAttr(SystemInfoParamAttr& attr, const char* name) const;
+    // On the thread's own task: the value as this thread has written it,
+    // pending or flushed, before its view shows it (the view changes only
+    // when the system-information event is handled); else as the system
+    // holds it now.
+    int getSysParamWritten(JVariant& value, const char* name, unsigned int index) const;
     int setSysParam(const char* name, unsigned int index, const JVariant& value);
     int setSysParam(const char* name, unsigned int index, const char* text);
     int setSysParamArray(const char* name, unsigned int index, const JVariant* values, unsigned int count);
