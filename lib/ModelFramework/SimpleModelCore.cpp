@@ -23,26 +23,35 @@ SimpleModelCore::~SimpleModelCore() {}
 
 unsigned int SimpleModelCore::initialize(ISimpleModelAccess& access)
 {
+    // Bound again, the objects in use keep their items and their observers;
+    // those past a smaller table are detached, as by finalize.
+    const size_t size = access.addressNum();
+    detachFrom(size);
     m_Access = &access;
     access.setCallback(this);
     const char* name = access.modelName();
     m_Name = name != nullptr ? name : "";
-    m_Table.assign(access.addressNum(), ModelDataTableItem());
+    m_Table.resize(size);
     return 0;
 }
 
 unsigned int SimpleModelCore::finalize()
 {
+    detachFrom(0);
+    m_Table.clear();
+    m_Access = nullptr;
+    return 0;
+}
+
+void SimpleModelCore::detachFrom(size_t first)
+{
     // Each detached object empties its own item through release.
-    for (size_t i = 0; i < m_Table.size(); ++i) {
+    for (size_t i = first; i < m_Table.size(); ++i) {
         if (m_Table[i].data != nullptr) {
             (void)m_Table[i].data->clearInterface();
             m_Table[i].data = nullptr;
         }
     }
-    m_Table.clear();
-    m_Access = nullptr;
-    return 0;
 }
 
 unsigned int SimpleModelCore::findAddress(const char* text, size_t length, unsigned int& err) const

@@ -78,6 +78,8 @@ private:
     SimpleModelCore& operator=(const SimpleModelCore&) = delete;
 
     unsigned int makeData(IModelData*& out, unsigned int n);
+    // Detaches the data objects of the items from `first` on.
+    void detachFrom(size_t first);
     // Attribute read of the provider: the null value without access, the
     // lookup's error, or the provider's value.
     template <typename Read>

@@ -634,6 +634,16 @@ int AbstractThread::getSysParam(JVariant& value, const char* name, unsigned int 
     return m_SystemInfo.getParam(value, name, index);
 }
 
+int AbstractThread::getSysParamWritten(JVariant& value, const char* name, unsigned int index) const
+{
+    // Where flushSysParam merges: every flushed write is there at once.
+    const AbstractThread* target = m_Parent.load();
+    if (target == nullptr) {
+        target = this;
+    }
+    return target->m_SystemInfoCache.getParamMerged(value, name, index, m_SystemInfoLocalData);
+}
+
 int AbstractThread::getSysParamAttr(SystemInfoParamAttr& attr, const char* name) const
 {
     return m_SystemInfo.getParamAttr(attr, name);

@@ -140,6 +140,11 @@ public:
 
     int getSysParam(JVariant& value, const char* name, unsigned int index) const;
     int getSysParamAttr(SystemInfoParamAttr& attr, const char* name) const;
+    // On the thread's own task: the value as it reads once the writes made
+    // so far are through: this thread's pending change, else the newest the
+    // system holds, flushed writes of every thread included. The view of
+    // getSysParam shows them only when their event has been handled.
+    int getSysParamWritten(JVariant& value, const char* name, unsigned int index) const;
     int setSysParam(const char* name, unsigned int index, const JVariant& value);
     int setSysParam(const char* name, unsigned int index, const char* text);
     int setSysParamArray(const char* name, unsigned int index, const JVariant* values, unsigned int count);

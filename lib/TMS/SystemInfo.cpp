@@ -373,6 +373,17 @@ jerr_t SystemInfo::addParams(const SystemInfoNodeStruct* rows, unsigned int coun
 
 jerr_t SystemInfo::getParam(JVariant& out, const char* key, unsigned int index) const
 {
+    return read(out, key, index, nullptr);
+}
+
+jerr_t SystemInfo::getParamMerged(JVariant& out, const char* key, unsigned int index,
+                                  const SystemInfoLocalData& pending) const
+{
+    return read(out, key, index, &pending);
+}
+
+jerr_t SystemInfo::read(JVariant& out, const char* key, unsigned int index, const SystemInfoLocalData* pending) const
+{
     out.invalid();
     const HeldWhenUsable lock(m_Mutex, usable());
     const jerr_t refused = checkAccess(m_Valid, key != nullptr, [this] { return usable(); });
@@ -383,7 +394,11 @@ jerr_t SystemInfo::getParam(JVariant& out, const char* key, unsigned int index) 
     if (node == nullptr || index >= node->attr.arraySize) {
         return err(0x80000009u);
     }
-    out = node->values[index];
+    JVariant change;
+    JVariant coerced;
+    const bool changed = pending != nullptr && pending->getParam(change, key, index) == 0 &&
+                         coerce(node->attr, change, coerced) == 0;
+    out = changed ? coerced : node->values[index];
     return 0;
 }
 

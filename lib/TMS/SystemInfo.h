@@ -95,6 +95,10 @@ public:
 
     jerr_t addParams(const SystemInfoNodeStruct* rows, unsigned int count);
     jerr_t getParam(JVariant& out, const char* key, unsigned int index) const;
+    // As getParam, but as the key will read once `pending` is merged: a
+    // pending change that the merge would take, checked and clamped.
+    jerr_t getParamMerged(JVariant& out, const char* key, unsigned int index,
+                          const SystemInfoLocalData& pending) const;
     jerr_t getParamAttr(SystemInfoParamAttr& out, const char* key) const;
     jerr_t setParam(const char* key, unsigned int index, const JVariant& value);
     jerr_t setParam(const char* key, unsigned int index, const char* text);
@@ -120,6 +124,7 @@ private:
     typedef std::map<const char*, SystemInfoNode, cmp_str> NodeMap;
 
     bool usable() const { return m_Mutex != nullptr && m_Mutex->isValid(); }
+    jerr_t read(JVariant& out, const char* key, unsigned int index, const SystemInfoLocalData* pending) const;
     void freeAll();
 
     std::atomic<bool> m_Valid;

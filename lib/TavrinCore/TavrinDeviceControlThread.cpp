@@ -45,6 +45,8 @@
 #include <new>
 #include <thread>
 #include <mutex>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace TAVRIN {
@@ -95,8 +97,54 @@ DeviceControl::MMSMutex& treeLock()
 // to leave a field to its borrowers keeps it so for the next start.
 std::atomic<bool> g_brokerOurs{false};
 
+void finalizeBroker();
+
+// Fields a shutdown left to their borrowers. The broker takes each item out
+// at its last borrower's return; the field goes at the next start, once
+// nothing reaches it any more.
+class LeftFields {
+public:
+    void keep(const char* name, MMS::IField* field)
+    {
+        std::lock_guard<std::mutex> hold(m_Mutex);
+        m_Fields.emplace_back(name, field);
+    }
+    // Destroys the fields whose items are gone; true when none is left.
+    bool reap()
+    {
+        std::lock_guard<std::mutex> hold(m_Mutex);
+        DeviceControl::MMSInstanceBroker& broker = DeviceControl::MMSInstanceBroker::getInstance();
+        for (auto it = m_Fields.begin(); it != m_Fields.end();) {
+            DeviceControl::MMSInstanceBroker::CATEGORY_ITEM_TYPE type;
+            if (broker.checkItem(&type, it->first.c_str()) == kNoItem) {
+                delete it->second;
+                it = m_Fields.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        return m_Fields.empty();
+    }
+
+private:
+    static constexpr unsigned int kNoItem = 6;
+    std::mutex m_Mutex;
+    std::vector<std::pair<std::string, MMS::IField*>> m_Fields;
+};
+
+LeftFields& leftFields()
+{
+    static LeftFields fields;
+    return fields;
+}
+
 unsigned int initializeBroker()
 {
+    // The session kept for fields left to their borrowers ends once they
+    // are all back, so that this start finds the broker new.
+    if (leftFields().reap()) {
+        finalizeBroker();
+    }
     if (g_brokerOurs.load()) {
         return 0;
     }
@@ -1051,17 +1099,20 @@ unsigned int TavrinDeviceControlThread::shutdown()
     }
     // Waits for the borrowers, but not for ever: a field still borrowed at
     // the end is left to its borrowers rather than destroyed under them.
+    const auto removedAt = [&](unsigned int i, unsigned int result) {
+        delete m_fields[i];
+        m_fields[i] = nullptr;
+        if (i == FIELD_NUM - 1) {
+            last = result;
+        }
+    };
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(g_shutdownWaitLimitMs.load());
     while (!waiting.empty()) {
         for (auto it = waiting.begin(); it != waiting.end();) {
             MMS::IField* removed = nullptr;
             const unsigned int again = broker.unregisterMmsInstance(&removed, getMMSConfig(*it)->name);
             if (!failed(again)) {
-                delete m_fields[*it];
-                m_fields[*it] = nullptr;
-                if (*it == FIELD_NUM - 1) {
-                    last = again;
-                }
+                removedAt(*it, again);
                 it = waiting.erase(it);
             } else {
                 ++it;
@@ -1072,12 +1123,24 @@ unsigned int TavrinDeviceControlThread::shutdown()
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    for (unsigned int i : waiting) {
+    // The broker takes a field left to its borrowers out at their last
+    // return, and the next start destroys it.
+    for (auto it = waiting.begin(); it != waiting.end();) {
+        const char* name = getMMSConfig(*it)->name;
+        MMS::IField* removed = nullptr;
+        const unsigned int left = broker.leaveMmsInstance(&removed, name);
+        if (!failed(left)) {
+            removedAt(*it, left);  // back just now
+            it = waiting.erase(it);
+            continue;
+        }
         (void)outputLog("[E] TavrinDeviceControlThread::onFinalize - 'MMS Field[%s]' is still borrowed; left to "
                         "its borrowers.\n",
-                        getMMSConfig(i)->name);
-        m_fields[i] = nullptr;
+                        name);
+        leftFields().keep(name, m_fields[*it]);
+        m_fields[*it] = nullptr;
         last = kFailed;
+        ++it;
     }
     if (waiting.empty()) {
         finalizeBroker();

@@ -54,6 +54,22 @@ std::string qtLocation(QStandardPaths::StandardLocation location)
     return std::string(utf8.constData(), size_t(utf8.size()));
 }
 
+// An unsigned decimal number after leading blanks: reading stops at the
+// first character that is no digit (a sign is none), and a text without
+// digits gives 0. False when the number does not fit in 32 bits.
+bool readUnsigned(const std::string& text, uint32_t& value)
+{
+    size_t first = 0;
+    while (first < text.size() && jlib_isblank(static_cast<unsigned char>(text[first]))) {
+        ++first;
+    }
+    value = 0;
+    if (first == text.size() || !jlib_isdigit(static_cast<unsigned char>(text[first]))) {
+        return true;
+    }
+    return jlib_strntoul(&value, text.c_str() + first, nullptr, 10, uint32_t(text.size() - first)) == 0;
+}
+
 // The folder of the running program, from the kernel's link to it.
 QString programFolder()
 {
@@ -290,11 +306,11 @@ void TavrinProductInfo::load()
 
     m_HuiControlMode = settingFlag("UseHUI") ? (m_ApplicationType == APP_FIRMWARE ? 1u : 2u) : 0u;
     const std::string port = setting("Setting", "HUIPort", "0");
-    if (jlib_strntoul(&m_HuiPort, port.c_str(), nullptr, 10, uint32_t(port.size())) != 0) {
+    if (!readUnsigned(port, m_HuiPort)) {
         m_HuiPort = 0;
     }
     const std::string baud = setting("Setting", "HUIBaudRate", "115200");
-    if (jlib_strntoul(&m_HuiBaudRate, baud.c_str(), nullptr, 10, uint32_t(baud.size())) != 0) {
+    if (!readUnsigned(baud, m_HuiBaudRate)) {
         m_HuiBaudRate = kDefaultBaudRate;
     }
     m_EtherPort = setting("Setting", "EtherPort", "eth0");

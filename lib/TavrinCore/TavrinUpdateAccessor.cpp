@@ -116,27 +116,28 @@ uint32_t TavrinUpdateAccessor::registerUpdateInfo(bool updatable, const std::map
         return kFailed;
     }
     const std::string key = stateKey();
+    // One registration at a time, each seeing what the one before wrote,
+    // whichever thread it ran on and whether or not its system-information
+    // event has come back yet.
+    TMS::TMSMutexLocker lock(&m_Lock);
     JVariant state;
-    (void)thread->getSysParam(state, key.c_str(), 0);
+    (void)thread->getSysParamWritten(state, key.c_str(), 0);
     bool ok = false;
     if (!state.isValid() || state.toUInt32(&ok) != 0 || !ok) {
         return kFailed;  // registered once only
     }
-    {
-        TMS::TMSMutexLocker lock(&m_Lock);
-        m_Updatable = updatable;
-        if (updatable) {
-            try {
-                m_UpdateInfo = info;
-            } catch (...) {
-                return kFailed;
-            }
-            const auto denominator = m_UpdateInfo.find("Denominator");
-            if (denominator == m_UpdateInfo.end()) {
-                return kFailed;
-            }
-            m_Denominator = denominator->second.toUInt32();
+    m_Updatable = updatable;
+    if (updatable) {
+        try {
+            m_UpdateInfo = info;
+        } catch (...) {
+            return kFailed;
         }
+        const auto denominator = m_UpdateInfo.find("Denominator");
+        if (denominator == m_UpdateInfo.end()) {
+            return kFailed;
+        }
+        m_Denominator = denominator->second.toUInt32();
     }
     (void)thread->setSysParam(key.c_str(), 0, JVariant(uint32_t(updatable ? 2 : 1)));
     (void)thread->flushSysParam();

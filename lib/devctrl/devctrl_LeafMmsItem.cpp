@@ -17,7 +17,7 @@ const unsigned int kExhausted = 0x80000007u;
 
 LeafMmsItem::LeafMmsItem()
     : m_Field(nullptr), m_Repository(nullptr), m_State(0), m_Count(0), m_Permission(0), m_Setter(0),
-      m_Borrows(nullptr)
+      m_Borrows(nullptr), m_LeftToBorrowers(false)
 {
 }
 

@@ -37,6 +37,10 @@ public:
     // Gives back one borrow that matches; 0x80000007 (nothing changes) when
     // no borrow of `object` by `task` is recorded.
     unsigned int giveBack(const void* object, unsigned short task);
+    // The owner stopped waiting for the borrowers of its removal: the
+    // return that brings the count to 0 ends it.
+    void leaveToBorrowers() { m_LeftToBorrowers = true; }
+    bool leftToBorrowers() const { return m_LeftToBorrowers; }
 
     LeafMmsItem(const LeafMmsItem&) = delete;
     LeafMmsItem& operator=(const LeafMmsItem&) = delete;
@@ -51,6 +55,7 @@ private:
     int m_Permission;
     unsigned short m_Setter;
     Borrow* m_Borrows;
+    bool m_LeftToBorrowers;
 };
 
 }  // namespace DeviceControl

@@ -21,6 +21,35 @@ namespace {
 
 const unsigned int kEnd = 0x80000007u;
 
+// Where trigger `index` of a link hangs: the tree of its unit and field
+// (null when there is none), its root and address, and the answer of
+// reading the address.
+struct Place {
+    MMS::SearchTree* tree;
+    const char* root;
+    const unsigned int* vector;
+    unsigned int depth;
+    unsigned int read;
+};
+
+Place placeOf(const FieldList& fields, const LinkBase& link, unsigned int index)
+{
+    const char* unit = nullptr;
+    const char* field = nullptr;
+    Place at = {nullptr, nullptr, nullptr, 0, 0};
+    if (resultFailed(link.getTriggerUnitName(&unit, index))) {
+        unit = nullptr;
+    }
+    if (resultFailed(link.getTriggerFieldName(&field, index))) {
+        field = nullptr;
+    }
+    if (resultFailed(link.getTriggerRootId(&at.root, index))) {
+        at.root = nullptr;
+    }
+    at.read = link.getTriggerAddrVector(&at.vector, &at.depth, index);
+    at.tree = fields.searcher(unit, field);
+    return at;
+}
 
 }  // namespace
 
@@ -110,34 +139,21 @@ unsigned int LinkFramework::regist(LinkBase* link)
     }
     unsigned int rc = 0;
     for (unsigned int i = 0; i < count; ++i) {
-        const char* unit = nullptr;
-        const char* field = nullptr;
-        const char* root = nullptr;
-        const unsigned int* vector = nullptr;
-        unsigned int depth = 0;
-        if (resultFailed(link->getTriggerUnitName(&unit, i))) {
-            unit = nullptr;
-        }
-        if (resultFailed(link->getTriggerFieldName(&field, i))) {
-            field = nullptr;
-        }
-        if (resultFailed(link->getTriggerRootId(&root, i))) {
-            root = nullptr;
-        }
-        rc = link->getTriggerAddrVector(&vector, &depth, i);
-        MMS::SearchTree* tree = m_Fields.searcher(unit, field);
-        if (tree == nullptr) {
+        const Place at = placeOf(m_Fields, *link, i);
+        rc = at.read;
+        if (at.tree == nullptr) {
             continue;
         }
         Chain* entry = new (std::nothrow) Chain;
         if (entry == nullptr) {
+            unhang(*link, i);
             return 0x80000002u;
         }
         entry->link = link;
         entry->next = nullptr;
         void* existing = nullptr;
         unsigned char kind = 0;
-        rc = tree->assign(&existing, &kind, entry, root, vector, depth);
+        rc = at.tree->assign(&existing, &kind, entry, at.root, at.vector, at.depth);
         if (resultFailed(rc)) {
             delete entry;
         } else if (existing != nullptr) {
@@ -148,7 +164,44 @@ unsigned int LinkFramework::regist(LinkBase* link)
             last->next = entry;
         }
     }
+    // A refused link is destroyed by its maker: nothing may still call it.
+    if (resultFailed(rc)) {
+        unhang(*link, count);
+    }
     return rc;
+}
+
+void LinkFramework::unhang(const LinkBase& link, unsigned int triggers)
+{
+    for (unsigned int i = 0; i < triggers; ++i) {
+        const Place at = placeOf(m_Fields, link, i);
+        void* pointer = nullptr;
+        unsigned char kind = 0;
+        if (at.tree == nullptr || resultFailed(at.tree->get(&pointer, &kind, at.root, at.vector, at.depth))) {
+            continue;
+        }
+        Chain* head = static_cast<Chain*>(pointer);
+        bool headGone = false;
+        for (Chain** next = &head; *next != nullptr;) {
+            if ((*next)->link != &link) {
+                next = &(*next)->next;
+                continue;
+            }
+            Chain* gone = *next;
+            headGone = headGone || next == &head;
+            *next = gone->next;
+            delete gone;
+        }
+        if (!headGone) {
+            continue;
+        }
+        if (head == nullptr) {
+            void* old = nullptr;
+            (void)at.tree->unset(&old, &kind, at.root, at.vector, at.depth);
+        } else {
+            (void)at.tree->set(head, at.root, at.vector, at.depth);
+        }
+    }
 }
 
 unsigned int LinkFramework::terminate()

@@ -29,6 +29,8 @@ public:
     // Names the framework and makes and registers every link;
     // 0x80000003 when already prepared.
     unsigned int prepareLink(const char* name);
+    // A refused link (a negative answer) is taken out of every place it
+    // was hung before the refusal.
     unsigned int regist(LinkBase* link);
     // Takes every chain out of the search trees and destroys the links.
     unsigned int terminate();
@@ -56,6 +58,10 @@ public:
 
 private:
     struct Chain;
+
+    // Takes every chain entry of `link` out of the places of its first
+    // `triggers` triggers.
+    void unhang(const LinkBase& link, unsigned int triggers);
 
     char m_Name[24];
     FieldList m_Fields;

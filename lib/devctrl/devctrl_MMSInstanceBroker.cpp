@@ -168,10 +168,18 @@ unsigned int MMSInstanceBroker::findUnit(const char* unit, BaseMmsItem** found) 
     return 0;
 }
 
-void MMSInstanceBroker::afterReturn(LeafMmsItem* leaf)
+void MMSInstanceBroker::afterReturn(LeafMmsItem* leaf, const char* name)
 {
-    if (leaf->ref() == 0 && leaf->state() == STATE_REMOVING) {
+    if (leaf->ref() != 0 || leaf->state() != STATE_REMOVING) {
+        return;
+    }
+    if (!leaf->leftToBorrowers()) {
         notify(leaf->owner(), IBrokerNotifier::WAKEUP_LAST_RELEASED);
+        return;
+    }
+    // Its owner no longer waits for this return: the removal ends here.
+    if (!resultFailed(m_Root->remove(name, 0))) {
+        notify(0, IBrokerNotifier::WAKEUP_CHANGED);
     }
 }
 
@@ -184,6 +192,19 @@ unsigned int MMSInstanceBroker::registerMmsInstance(MMS::IField* field, const ch
 unsigned int MMSInstanceBroker::unregisterMmsInstance(MMS::IField** out, const char* name)
 {
     return locked([&] { return _deleteItem(reinterpret_cast<void**>(out), ITEM_MMS, name); });
+}
+
+unsigned int MMSInstanceBroker::leaveMmsInstance(MMS::IField** out, const char* name)
+{
+    return locked([&] {
+        const unsigned int rc = _deleteItem(reinterpret_cast<void**>(out), ITEM_MMS, name);
+        BaseItem* found = nullptr;
+        LeafMmsItem* leaf = rc == kNotAvailable && find(name, true, &found) == 0 ? asLeaf(found) : nullptr;
+        if (leaf != nullptr && leaf->ref() > 0) {
+            leaf->leaveToBorrowers();
+        }
+        return rc;
+    });
 }
 
 unsigned int MMSInstanceBroker::registerCommandRepository(TCM::CommandRepository* repository, const char* name)
@@ -388,7 +409,7 @@ unsigned int MMSInstanceBroker::_releaseField(MMS::IField** inout, const char* n
     if (leaf->ref() == 0) {
         *inout = nullptr;
     }
-    afterReturn(leaf);
+    afterReturn(leaf, name);
     return 0;
 }
 
@@ -506,7 +527,7 @@ unsigned int MMSInstanceBroker::_releaseObject(void** inout, CATEGORY_OBJECT_TYP
         }
         *inout = nullptr;
     }
-    afterReturn(leaf);
+    afterReturn(leaf, name);
     return 0;
 }
 

@@ -50,6 +50,11 @@ public:
     unsigned int registerMmsInstance(MMS::IField* field, const char* name, CATEGORY_MMS_PERMISSION permission,
                                      unsigned short setter);
     unsigned int unregisterMmsInstance(MMS::IField** out, const char* name);
+    // As unregisterMmsInstance, for an owner that stops waiting: while
+    // borrowers remain, the item is left to them (0x80000004, as a removal
+    // that waits), and the return that brings their count to 0 takes it out
+    // of the tree instead of waking the owner.
+    unsigned int leaveMmsInstance(MMS::IField** out, const char* name);
     unsigned int registerCommandRepository(TCM::CommandRepository* repository, const char* name);
     unsigned int unregisterCommandRepository(TCM::CommandRepository** out, const char* name);
     unsigned int createVirtualUnit(const char* name);
@@ -100,8 +105,9 @@ private:
     unsigned int findAvailable(const char* name, bool argumentsGiven, LeafMmsItem** leaf) const;
     // A unit (null or empty: the root); 0x80000004 for a leaf.
     unsigned int findUnit(const char* unit, BaseMmsItem** found) const;
-    // Tells the owner when the last borrower of an item being removed left.
-    void afterReturn(LeafMmsItem* leaf);
+    // Tells the owner when the last borrower of an item being removed left,
+    // or takes the item out when its owner left it to its borrowers.
+    void afterReturn(LeafMmsItem* leaf, const char* name);
 
     CompositeMmsItem* m_Root;
     MMS::IMutex* m_Lock;

@@ -28,7 +28,7 @@ public:
         }
         return 0x80000000u;
     }
-    unsigned int addressNum() const override { return 3; }
+    unsigned int addressNum() const override { return count; }
     const char* address(unsigned int n) const override { return kNames[n]; }
     unsigned int type(unsigned int) const override { return 0x102; }
     unsigned int minimumValue(unsigned int, JVariant& out) const override { return out = 0u, 0; }
@@ -63,6 +63,7 @@ public:
     JVariant values[3] = {JVariant(1u), JVariant(2u), JVariant(3u)};
     uint8 tags[3] = {};
     int writes = 0;
+    unsigned int count = 3;
 };
 constexpr const char* TableProvider::kNames[3];
 
@@ -166,6 +167,52 @@ TEST(SimpleModelCore, ProviderChangesReachObserversAndFinalizeDetaches)
     EXPECT_EQ(ERR_NOMODEL, err);
     time->unregisterObserver(recorder);
     time->release();
+}
+
+// Bound again, a core keeps the objects in use: they are still the ones
+// handed out, hear each change once, and finalize detaches them; an object
+// past a smaller table is detached at once.
+TEST(SimpleModelCore, BoundAgainKeepsTheObjectsInUse)
+{
+    TableProvider provider;
+    SimpleModelCore core;
+    ASSERT_EQ(0u, core.initialize(provider));
+    IModelData* time = nullptr;
+    IModelData* mix = nullptr;
+    ASSERT_EQ(0u, core.getModelData(time, "Time", 5));
+    ASSERT_EQ(0u, core.getModelData(mix, "Mix", 4));
+    DataRecorder timeRecorder;
+    DataRecorder mixRecorder;
+    time->registerObserver(timeRecorder);
+    mix->registerObserver(mixRecorder);
+
+    ASSERT_EQ(0u, core.initialize(provider));
+    IModelData* again = nullptr;
+    ASSERT_EQ(0u, core.getModelData(again, "Time", 5));
+    EXPECT_EQ(time, again);
+    EXPECT_EQ(0u, provider.callback->onSimpleModelDataChanged(0));
+    ASSERT_EQ(1u, timeRecorder.calls.size());
+    EXPECT_EQ(NOTIFY_VALUE_CHANGED, timeRecorder.calls[0].reason);
+
+    provider.count = 2;
+    ASSERT_EQ(0u, core.initialize(provider));
+    ASSERT_EQ(1u, mixRecorder.calls.size());
+    EXPECT_EQ(NOTIFY_MODEL_CHANGED, mixRecorder.calls[0].reason);
+    unsigned int err = 0;
+    EXPECT_FALSE(mix->value(false, nullptr, &err).isValid());
+    EXPECT_EQ(ERR_NOMODEL, err);
+    EXPECT_EQ(1u, time->value(false, nullptr, &err).toUInt32());
+    EXPECT_EQ(0u, err);
+
+    EXPECT_EQ(0u, core.finalize());
+    ASSERT_EQ(2u, timeRecorder.calls.size());
+    EXPECT_EQ(NOTIFY_MODEL_CHANGED, timeRecorder.calls[1].reason);
+    EXPECT_FALSE(time->value(false, nullptr, &err).isValid());
+    EXPECT_EQ(ERR_NOMODEL, err);
+    for (IModelData* data : {time, mix}) {
+        data->unregisterObserver(data == time ? timeRecorder : mixRecorder);
+        data->release();
+    }
 }
 
 } // namespace

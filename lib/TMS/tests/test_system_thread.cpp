@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 
 namespace test_system_thread {
@@ -268,19 +269,42 @@ TEST(SystemThread, SystemInformationSpreadsFromChildToSiblings)
     right.clearSysParamDirty();
     const int leftBefore = left.sysInfoChanges.load();
 
-    // The writer changes values on its own task and flushes them.
-    writer.onMessage = [](RecordingThread& self, const AbstractMessage& m) {
+    // The writer changes values on its own task and flushes them. It reads
+    // what it wrote at once, as the merge takes it, while its view still
+    // shows the old values until the event comes back.
+    std::vector<std::string> written;
+    std::atomic<bool> wrote{false};
+    writer.onMessage = [&](RecordingThread& self, const AbstractMessage& m) {
         if (std::string(m.data(kWhat).toString()) == "write") {
+            const auto note = [&](const char* key, unsigned int index) {
+                JVariant v;
+                JVariant view;
+                (void)self.getSysParamWritten(v, key, index);
+                (void)self.getSysParam(view, key, index);
+                written.push_back(std::string(key) + "=" +
+                                  (v.getType() == JVariant::TYPE_STRING ? v.toString() : std::to_string(v.toInt32())) +
+                                  "/" + std::to_string(view.getType() == JVariant::TYPE_STRING ? -1 : view.toInt32()));
+            };
             self.setSysParam("MMSState", 0, JVariant(9u));       // clamped to 4
             self.setSysParam("RunMode", 1, JVariant(-2));
             self.setSysParam("EditorState", 0, JVariant(7u));    // wrong type: refused
+            note("MMSState", 0);
+            note("EditorState", 0);
             self.flushSysParam();
+            note("MMSState", 0);
+            note("RunMode", 1);
+            note("RunMode", 0);
+            wrote.store(true);
         }
     };
     AbstractMessage write;
     write.initialize(MESSAGE_TYPE_USER, 1);
     write.addData(kWhat, "write");
     ASSERT_EQ(0, write.send(writer));
+    ASSERT_TRUE(waitUntil([&] { return wrote.load(); }));
+    EXPECT_EQ((std::vector<std::string>{"MMSState=4/0", "EditorState=idle/-1", "MMSState=4/0", "RunMode=-2/1",
+                                        "RunMode=1/1"}),
+              written);
 
     for (RecordingThread* sibling : {&left, &right}) {
         ASSERT_TRUE(waitUntil([&] {

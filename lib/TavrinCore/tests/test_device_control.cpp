@@ -174,6 +174,41 @@ TEST(DeviceControlStart, AStoppedCoreLeavesTheBrokerToTheNextOwner)
     }
 }
 
+// A core stopped while a client holds its facades gives up waiting and
+// leaves the fields to the client. Handed back late, the facades end the
+// removal, and the next start builds the tree again.
+TEST(DeviceControlStart, FacadesHandedBackAfterTheShutdownGaveUpLetTheNextStartWork)
+{
+    struct NoWait {
+        NoWait() { TAVRIN::TavrinDeviceControlThread::setShutdownWaitLimitMs(0); }
+        ~NoWait() { TAVRIN::TavrinDeviceControlThread::setShutdownWaitLimitMs(10000); }
+    };
+    CoreFolder folder;
+    TAVRIN::TavrinFacadeCollection facades;
+    ASSERT_EQ(0u, facades.initialize("LateClient", nullptr));
+    {
+        RunningCore core;
+        ASSERT_EQ(1u, core.mmsState());
+        ASSERT_EQ(0u, facades.buildFacade(false, 0, 0x80000001u, false));
+        NoWait noWait;
+        core.stop();
+    }
+    // The fading field has no facade: it went at once.
+    for (unsigned int i = 0; i < TAVRIN::getMMSConfigNum(); ++i) {
+        EXPECT_EQ(i < facades.getFacadeNum(), registered(TAVRIN::getMMSConfig(i)->name)) << i;
+    }
+    EXPECT_EQ(0u, facades.releaseFacade());
+    for (unsigned int i = 0; i < TAVRIN::getMMSConfigNum(); ++i) {
+        EXPECT_FALSE(registered(TAVRIN::getMMSConfig(i)->name)) << i;
+    }
+    RunningCore again;
+    ASSERT_EQ(1u, again.mmsState());
+    EXPECT_EQ(std::vector<std::string>(), startErrors(again.control));
+    for (unsigned int i = 0; i < TAVRIN::getMMSConfigNum(); ++i) {
+        EXPECT_TRUE(registered(TAVRIN::getMMSConfig(i)->name)) << i;
+    }
+}
+
 TEST(DeviceControlStart, TheMarkerKeepsTheUserFoldersOnTheNextStart)
 {
     CoreFolder folder;

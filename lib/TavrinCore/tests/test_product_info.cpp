@@ -73,6 +73,10 @@ TEST_F(ProductInfoTest, ApplicationTypeAndSettingWords)
         {"", "UseHUI = 2\nDebugOutputLevel = verbose\nHUIBaudRate = abc\n", PI::APP_NONE, 0, 2, 0, 0},
         {"", "DebugOutputLevel = 0\nHUIBaudRate = 12345678901\nHUIPort = 99999999999\n", PI::APP_NONE, 0, 0, 0, 115200},
         {"", "DebugOutputLevel = All\nHUIBaudRate =   38400bps\nHUIPort = 7x\n", PI::APP_NONE, 0, 2, 7, 38400},
+        // A sign is no digit.
+        {"", "HUIPort = -1\nHUIBaudRate = -115200\n", PI::APP_NONE, 0, 2, 0, 0},
+        {"", "HUIPort = +5\nHUIBaudRate = \t-0\n", PI::APP_NONE, 0, 2, 0, 0},
+        {"", "HUIPort = 4294967295\nHUIBaudRate = 4294967296\n", PI::APP_NONE, 0, 2, 4294967295u, 115200},
     };
     for (const Case& c : cases) {
         load(c.setting, c.productInfo);

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace TAVRIN;
@@ -275,6 +277,64 @@ TEST_F(UpdateTest, UpdateInformationIsRegisteredOnce)
     EXPECT_EQ(0u, sysParam(driver, "UpdateState/CARD"));
     EXPECT_EQ(kFail, onDriver([&] { return Accessor::get("nothing")->registerUpdateInfo(false, {}); }));
     EXPECT_TRUE(gui.messages().empty());
+}
+
+// A target registers once whatever the timing: twice in one turn of a
+// thread, on a second thread before the first one's write reached it, and
+// on two threads at once, the first registration is kept.
+TEST_F(UpdateTest, ATargetRegistersOnceWhateverTheTiming)
+{
+    const std::map<std::string, JVariant> infos[2] = {
+        {{"Denominator", JVariant(40u)}, {"FirmwareFilename", JVariant("card-a.bin", 64)}},
+        {{"Denominator", JVariant(7u)}, {"FirmwareFilename", JVariant("other-model.bin", 64)}},
+    };
+    struct Case {
+        UpdateTarget target;
+        Worker* firstThread;  // null: the driver's own turn
+    } cases[] = {{UPDATE_TARGET_CARD, nullptr}, {UPDATE_TARGET_PIC, &slot}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        Accessor& accessor = *Accessor::get(c.target);
+        uint32_t answers[2] = {0xDEADu, 0xDEADu};
+        driver.run([&] {
+            if (c.firstThread == nullptr) {
+                answers[0] = accessor.registerUpdateInfo(true, infos[0]);
+            } else {
+                c.firstThread->run([&] { answers[0] = accessor.registerUpdateInfo(true, infos[0]); });
+            }
+            answers[1] = accessor.registerUpdateInfo(true, infos[1]);
+        });
+        EXPECT_EQ(0u, answers[0]);
+        EXPECT_EQ(kFail, answers[1]);
+        EXPECT_EQ(40u, accessor.getDenominator());
+        EXPECT_STREQ("card-a.bin", accessor.getUpdateInfo("FirmwareFilename").toString());
+    }
+
+    // Both at once: one of them registers, and its information stays.
+    Accessor& pnfdc = *Accessor::get(UPDATE_TARGET_PNFDC);
+    std::promise<void> go;
+    std::shared_future<void> started = go.get_future().share();
+    uint32_t answers[2] = {0xDEADu, 0xDEADu};
+    Worker* threads[2] = {&driver, &slot};
+    std::vector<std::thread> callers;
+    for (unsigned int i = 0; i < 2; ++i) {
+        callers.emplace_back([&, i] {
+            threads[i]->run([&, i] {
+                started.wait();
+                answers[i] = pnfdc.registerUpdateInfo(true, infos[i]);
+            });
+        });
+    }
+    go.set_value();
+    for (std::thread& caller : callers) {
+        caller.join();
+    }
+    ASSERT_EQ(kFail, answers[0] == 0 ? answers[1] : answers[0]);
+    const unsigned int winner = answers[0] == 0 ? 0 : 1;
+    EXPECT_EQ(0u, answers[winner]);
+    EXPECT_EQ(infos[winner].at("Denominator").toUInt32(), pnfdc.getDenominator());
+    EXPECT_STREQ(infos[winner].at("FirmwareFilename").toString(), pnfdc.getUpdateInfo("FirmwareFilename").toString());
+    EXPECT_TRUE(waitUntil([&] { return sysParam(driver, "UpdateState/PNFDC") == 2; }));
 }
 
 TEST_F(UpdateTest, AbortedCardUpdateEndsUpdateModeOnlyBeforeItBegan)

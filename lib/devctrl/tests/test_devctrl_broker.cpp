@@ -144,6 +144,36 @@ TEST_F(BrokerTest, RemovalWaitsForTheLastBorrower)
     EXPECT_EQ(broker().checkItem(&type, "Mixing"), 6u);
 }
 
+// An owner that stops waiting leaves the item to its borrowers: the last
+// return takes it out of the tree, without waking the owner, and the name
+// is free again. With no borrower it goes at once, as by the removal.
+TEST_F(BrokerTest, AnItemLeftToItsBorrowersGoesAtTheLastReturn)
+{
+    ASSERT_EQ(broker().registerMmsInstance(field.get(), "Left", MMSInstanceBroker::PERMISSION_ALL, 0), 0u);
+    IFacade* facade = nullptr;
+    MMS::IField* borrowed = nullptr;
+    ASSERT_EQ(broker().getFacade(&facade, "Left", true, 2, 1, 0), 0u);
+    ASSERT_EQ(broker().getField(&borrowed, "Left"), 0u);
+    notifier.events.clear();
+    MMS::IField* out = nullptr;
+    EXPECT_EQ(broker().leaveMmsInstance(&out, "Left"), 0x80000004u);
+    EXPECT_EQ(out, nullptr);
+    ASSERT_EQ(broker().releaseFacade(&facade, "Left"), 0u);
+    MMSInstanceBroker::CATEGORY_ITEM_STATE state;
+    ASSERT_EQ(broker().getState(&state, "Left"), 0u);
+    EXPECT_EQ(state, MMSInstanceBroker::STATE_REMOVING);
+    ASSERT_EQ(broker().releaseField(&borrowed, "Left"), 0u);
+    MMSInstanceBroker::CATEGORY_ITEM_TYPE type;
+    EXPECT_EQ(broker().checkItem(&type, "Left"), 6u);
+    EXPECT_EQ(notifier.events, (std::vector<std::pair<unsigned short, int>>{{0, 1}, {0, 0}}));
+
+    ASSERT_EQ(broker().registerMmsInstance(field.get(), "Left", MMSInstanceBroker::PERMISSION_ALL, 0), 0u);
+    EXPECT_EQ(onOtherTask([&] { return broker().leaveMmsInstance(&out, "Left"); }), 0x8000000Au);
+    EXPECT_EQ(broker().leaveMmsInstance(&out, "Left"), 0u);
+    EXPECT_EQ(out, field.get());
+    EXPECT_EQ(broker().checkItem(&type, "Left"), 6u);
+}
+
 TEST_F(BrokerTest, NamesAndUnitPaths)
 {
     struct Case {

@@ -24,6 +24,7 @@ using ParameterProc::LinkFramework;
 using ParameterProc::PrmRecord;
 
 std::vector<std::string> g_Calls;
+int g_Destroyed = 0;
 
 // One link over a table of trigger records; it answers `answer` and logs
 // its calls.
@@ -34,6 +35,7 @@ public:
           m_Vectors(m_Triggers.size() * 5, 0), m_Depths(m_Triggers.size(), 0)
     {
     }
+    ~TestLink() override { ++g_Destroyed; }
     unsigned int triggerNum() const override { return static_cast<unsigned int>(m_Triggers.size()); }
     unsigned int targetNum() const override { return 0; }
     const PrmRecord* triggerInfo() const override { return m_Triggers.data(); }
@@ -70,6 +72,12 @@ public:
     {
         g_Calls.push_back(m_Name + ":" + std::to_string(trigger) + "@" + std::to_string(ch[0]));
         *value = JVariant(static_cast<int>(1000 + ch[0]));
+        return m_Answer;
+    }
+    unsigned int setPrm(const JVariant&, unsigned int trigger, const unsigned int* ch, unsigned int, unsigned char,
+                        unsigned char, unsigned short, unsigned int, const MMS::ISetChecker*) override
+    {
+        g_Calls.push_back(m_Name + ":set" + std::to_string(trigger) + "@" + std::to_string(ch[0]));
         return m_Answer;
     }
     unsigned int getMinMax(JVariant* value, bool max, unsigned int) override
@@ -112,6 +120,12 @@ LinkBase* collectionOnly()
 {
     return new TestLink("collection", {kChannel}, 1);
 }
+// Hung at Channel/Level (twice), then refused: its last trigger names a
+// root that the tree does not have.
+LinkBase* refusedHalfWay()
+{
+    return new TestLink("refused", {kLevel, kLevel, kOtherRoot}, 1);
+}
 
 class LinkFrameworkTest : public ::testing::Test {
 protected:
@@ -121,6 +135,12 @@ protected:
         field.reset(devctrltest::makeField());
         ASSERT_NE(field, nullptr);
         ASSERT_EQ(tree.initialize(field.get()), 0u);
+    }
+    unsigned int write(LinkFramework& fw)
+    {
+        const unsigned int nodes[2] = {1, 0};
+        const unsigned int ch[2] = {2, 1};
+        return fw.setPrmFast(JVariant(7), nullptr, "mms_Test", nullptr, nodes, ch, 2, 0, 0, 0, 0, nullptr);
     }
     unsigned int read(LinkFramework& fw, const char* unit, const char* root, JVariant* value)
     {
@@ -161,6 +181,45 @@ TEST_F(LinkFrameworkTest, LinksRunInRegistrationOrder)
     EXPECT_EQ(fw.getPrmFast(&value, nullptr, nullptr, nullptr, nullptr, level, ch, 2, 0, 0), 0x80000001u);
     EXPECT_EQ(fw.terminate(), 0u);
     EXPECT_EQ(read(fw, nullptr, nullptr, &value), 4u);  // nothing hangs any more
+}
+
+// A link refused after some of its triggers were hung is destroyed: reads
+// and writes at those triggers reach only the links that stayed, or none.
+TEST_F(LinkFrameworkTest, ALinkRefusedHalfWayHangsNowhere)
+{
+    struct Case {
+        std::vector<LinkBase* (*)()> links;
+        unsigned int answer;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {{refusedHalfWay}, 4u, {}},
+        {{takingLevel, refusedHalfWay}, 0u, {"take:0@2", "take:set0@2"}},
+        {{refusedHalfWay, takingLevel}, 0u, {"take:0@2", "take:set0@2"}},
+        {{decliningLevel, refusedHalfWay, takingLevel}, 0u, {"decline:1@2", "take:0@2", "decline:set1@2", "take:set0@2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.links.size());
+        g_Destroyed = 0;
+        {
+            TestFramework fw;
+            fw.links = c.links;
+            ASSERT_EQ(fw.setup(nullptr, "mms_Test", field.get(), &tree), 0u);
+            ASSERT_EQ(fw.prepareLink("Unit"), 0u);
+            EXPECT_EQ(g_Destroyed, 1);
+            const unsigned int level[2] = {1, 0};
+            void* hung = nullptr;
+            unsigned char kind = 0;
+            ASSERT_EQ(tree.get(&hung, &kind, nullptr, level, 2), 0u);
+            EXPECT_EQ(hung == nullptr, c.links.size() == 1);
+            g_Calls.clear();
+            JVariant value;
+            EXPECT_EQ(read(fw, nullptr, nullptr, &value), c.answer);
+            EXPECT_EQ(write(fw), c.answer);
+            EXPECT_EQ(g_Calls, c.calls);
+            EXPECT_EQ(fw.terminate(), 0u);
+        }
+        EXPECT_EQ(g_Destroyed, static_cast<int>(c.links.size()));
+    }
 }
 
 TEST_F(LinkFrameworkTest, EmptyAndUnpreparedFrameworks)
