@@ -206,6 +206,7 @@ int loggingAcrossRestartsScenario()
                 }
                 if (rc != 0 && rc != kFail) ++unexpected;
                 ++calls;
+                if (t % 2 == 0) std::this_thread::yield();  // leaves the restarting thread a turn
             }
         });
     }
