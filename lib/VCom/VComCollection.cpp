@@ -72,22 +72,32 @@ unsigned int VComCollection::stop()
 
 unsigned int VComCollection::addInstance(unsigned int userId, IVCom& com)
 {
+    // Its place is kept while it starts outside the lock: a second add of
+    // the same member, or one past the last place, is refused unstarted.
     lock();
-    const bool refused = m_ObjectList.size() >= kCapacity || isMemberLocked(&com);
+    const bool refused = m_ObjectList.size() + m_Starting.size() >= kCapacity || isMemberLocked(&com) ||
+                         m_Starting.count(&com) != 0;
+    if (!refused) {
+        (void)m_Starting.insert(&com);
+    }
     unlock();
     if (refused) {
         return kVComFail;
     }
     (void)com.start(userId, *this);
     lock();
-    unsigned int rc = kVComFail;
-    if (m_ObjectList.size() < kCapacity && !isMemberLocked(&com) && m_ObjectList.push_back(&com) == 0) {
+    (void)m_Starting.erase(&com);
+    const bool filed = m_ObjectList.push_back(&com) == 0;
+    if (filed) {
         m_Pending[&com] = false;
         m_Users.insert(std::make_pair(com.getUserId(), &com));
-        rc = 0;
     }
     unlock();
-    return rc;
+    if (!filed) {
+        (void)com.stop();
+        return kVComFail;
+    }
+    return 0;
 }
 
 unsigned int VComCollection::removeInstance(IVCom& com)

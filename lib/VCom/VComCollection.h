@@ -7,6 +7,7 @@
 #include "jlib/JContainers.h"
 
 #include <map>
+#include <set>
 
 namespace VCOM {
 
@@ -39,6 +40,7 @@ private:
     JLIB::JVector<IVCom*> m_ObjectList;
     std::map<IVCom*, bool> m_Pending;
     std::multimap<unsigned int, IVCom*> m_Users;
+    std::set<IVCom*> m_Starting;  // added, start not yet returned: not members yet
     unsigned short m_Sem;
     bool m_SemCreated;
     IVComWakeupFunction* m_pWakeup;

@@ -460,7 +460,8 @@ static void decodeChLabelMulti(codec_t* c)
     bca_param_dev_ch_label_multi_t* l = (bca_param_dev_ch_label_multi_t*)c->rec;
     uint16_t n;
     uint16_t i;
-    if (c->length == 2) {
+    /* An acknowledgement without entries may carry no machine at all. */
+    if (c->length <= 2) {
         l->machine_id = 0xFFFF;
         l->direction = 0;
         l->count = 0;
@@ -489,7 +490,7 @@ static void decodePatchMulti(codec_t* c)
     bca_param_set_patch_multi_t* l = (bca_param_set_patch_multi_t*)c->rec;
     uint16_t n;
     uint16_t i;
-    if (c->length == 2) {
+    if (c->length <= 2) {
         l->machine_id = 0xFFFF;
         l->count = 0;
         return;
@@ -563,7 +564,7 @@ bca_result_t bca_parseUARTDataToAPIParam(const bca_uart_data_t* frame, bca_api_p
     if (payloadLength > (unsigned int)frame->length - BCA_FRAME_MIN) {
         payloadLength = (unsigned int)frame->length - BCA_FRAME_MIN;
     }
-    if (payloadLength < row->min_payload || payloadLength < 2) {
+    if (payloadLength < row->min_payload) {
         return BCA_E_UART_RECEIVE;
     }
     c.in = &frame->bytes[BCA_FRAME_PAYLOAD];

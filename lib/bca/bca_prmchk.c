@@ -3,6 +3,7 @@
 #include "bca/bca_image.h"
 #include "bca/bca_update.h"
 
+#include <stddef.h>
 #include <string.h>
 
 #define NONE 0
@@ -182,7 +183,8 @@ static bca_result_t fields(const bca_api_param_t* r)
     case 18:
         CHECK(upTo(b(r, 2), 1));
         CHECK(channelOk(w(r, 4)));
-        CHECK(bca_prmchkChannelLabel(rec + 6, BCA_LABEL_LEN));
+        /* One byte past the field: a longer text is refused, not sent cut. */
+        CHECK(bca_prmchkChannelLabel(rec + 6, BCA_LABEL_LEN + 1));
         return BCA_OK;
     case 19:
     case 281: {
@@ -191,8 +193,11 @@ static bca_result_t fields(const bca_api_param_t* r)
         CHECK(upTo(m->direction, 1));
         CHECK(m->count >= 1 && m->count <= BCA_CH_LABEL_MULTI_MAX);
         for (i = 0; i < m->count; ++i) {
+            /* The label and the two bytes after it: a text longer than the
+               field shows. */
+            const uint8_t* label = (const uint8_t*)&m->entry[i] + offsetof(bca_ch_label_entry_t, label);
             CHECK(channelOk(m->entry[i].channel));
-            CHECK(bca_prmchkChannelLabel(m->entry[i].label, BCA_LABEL_LEN));
+            CHECK(bca_prmchkChannelLabel(label, sizeof(bca_ch_label_entry_t) - offsetof(bca_ch_label_entry_t, label)));
         }
         return BCA_OK;
     }

@@ -5,6 +5,8 @@
 #include "ossupport/OSSupport.h"
 #include "oswrap/oswrap.h"
 
+#include <thread>
+
 namespace DBGC {
 
 namespace {
@@ -15,6 +17,9 @@ const unsigned short kNoSemaphore = 0;
 // Depth of the logger semaphore held by this thread: a reader that brackets
 // several calls with beginMutex / endMutex must not block on itself.
 thread_local unsigned int t_lockDepth = 0;
+// The semaphore this thread took: the one it gives back, whatever the
+// store has made since.
+thread_local unsigned short t_heldSemaphore = 0;
 
 bool validRing(LogCategory ring)
 {
@@ -35,7 +40,7 @@ DataLogger& DataLogger::getInstance()
     return instance;
 }
 
-DataLogger::DataLogger() : m_logCounts{0, 0}, m_semaphore(kNoSemaphore), m_ready(false), m_heldSemaphore(0)
+DataLogger::DataLogger() : m_logCounts{0, 0}, m_semaphore(kNoSemaphore), m_ready(false), m_entering(0)
 {
     // The rings give their storage back to heap 0 when this object is
     // destroyed at exit, so the heap manager must be built first (and so
@@ -56,11 +61,19 @@ bool DataLogger::lock()
         ++t_lockDepth;
         return true;
     }
+    ++m_entering;
     const unsigned short id = m_semaphore.load();
-    if (id == kNoSemaphore || oswrap_WaiSem(id) < 0) {
+    bool taken = id != kNoSemaphore && oswrap_WaiSem(id) >= 0;
+    // Taken after finalize gave it up: not the store's lock any more.
+    if (taken && m_semaphore.load() != id) {
+        oswrap_SigSem(id);
+        taken = false;
+    }
+    --m_entering;
+    if (!taken) {
         return false;
     }
-    m_heldSemaphore = id;
+    t_heldSemaphore = id;
     t_lockDepth = 1;
     return true;
 }
@@ -71,7 +84,7 @@ void DataLogger::unlock()
         return;
     }
     if (--t_lockDepth == 0) {
-        oswrap_SigSem(m_heldSemaphore);
+        oswrap_SigSem(t_heldSemaphore);
     }
 }
 
@@ -120,13 +133,23 @@ unsigned int DataLogger::finalize()
     if (id == kNoSemaphore) {
         return kFail;
     }
+    // Given up under the lock: whoever takes it later sees it is no longer
+    // the store's and lets it go.
     if (lock()) {
         m_rings[0].finalize();
         m_rings[1].finalize();
         m_ready = false;
+        m_semaphore.store(kNoSemaphore);
+        t_lockDepth = 1;  // a beginMutex of this thread ends here as well
         unlock();
+    } else {
+        m_semaphore.store(kNoSemaphore);
     }
-    m_semaphore.store(kNoSemaphore);
+    // A thread that read the id before may still wait for it; deleted under
+    // it, the id could be handed to a new semaphore that thread then takes.
+    while (m_entering.load() != 0) {
+        std::this_thread::yield();
+    }
     oswrap_DelSem(id);
     return 0;
 }

@@ -94,7 +94,9 @@ private:
     unsigned int m_logCounts[2];
     std::atomic<unsigned short> m_semaphore;  // 0 while not initialised
     bool m_ready;                             // rings usable; read under the semaphore
-    unsigned short m_heldSemaphore;           // id taken by lock(), for unlock()
+    // Threads between reading the semaphore's id and being done with that
+    // semaphore in lock(): finalize deletes it only once none is left.
+    std::atomic<unsigned int> m_entering;
     std::mutex m_control;                     // serialises initialize / finalize
 };
 

@@ -64,7 +64,13 @@ bool isBlank(unsigned int c) { return c == 0x20 || c == 0x09; }
 }  // namespace
 
 ScpAbstractDecoder::ScpAbstractDecoder()
-    : m_word(kWordCapacity, scpStringAllocator()), m_pending{0, 0, 0, 0}, m_pendingCount(0), m_quoteState(0), m_overflow(false)
+    : m_word(kWordCapacity, scpStringAllocator()),
+      m_pending{0, 0, 0, 0},
+      m_pendingCount(0),
+      m_quoteState(0),
+      m_overflow(false),
+      m_hexDigits(0),
+      m_hexValue(0)
 {
 }
 
@@ -79,6 +85,54 @@ bool ScpAbstractDecoder::unescape(unsigned int after, JLIB::JUnicode& stored)
         }
     }
     return false;
+}
+
+ScpAbstractDecoder::EscapeStep ScpAbstractDecoder::continueEscape(unsigned int c, JLIB::JUnicode& stored)
+{
+    if (m_quoteState == 2) {
+        if (c == 'u') {
+            m_quoteState = 3;
+            m_hexDigits = 0;
+            m_hexValue = 0;
+            return ESCAPE_NOTHING;
+        }
+        m_quoteState = 1;
+        return unescape(c, stored) ? ESCAPE_STORE : ESCAPE_NOTHING;
+    }
+    unsigned int digit;
+    if (c >= '0' && c <= '9') {
+        digit = c - '0';
+    } else if (c >= 'a' && c <= 'f') {
+        digit = c - 'a' + 10;
+    } else if (c >= 'A' && c <= 'F') {
+        digit = c - 'A' + 10;
+    } else {
+        m_quoteState = 1;
+        return ESCAPE_NOT_PART;
+    }
+    m_hexValue = (m_hexValue << 4) | digit;
+    if (++m_hexDigits < 4) {
+        return ESCAPE_NOTHING;
+    }
+    m_quoteState = 1;
+    // A NUL or a lone half of a surrogate pair is no character of a text.
+    if (m_hexValue == 0 || (m_hexValue >= 0xD800u && m_hexValue <= 0xDFFFu)) {
+        return ESCAPE_NOTHING;
+    }
+    stored = JLIB::JUnicode(m_hexValue);
+    return ESCAPE_STORE;
+}
+
+uint32_t ScpAbstractDecoder::decodeEscaped(const JLIB::JUnicode& character)
+{
+    JLIB::JUnicode stored;
+    const EscapeStep step = continueEscape(character.get(), stored);
+    if (step == ESCAPE_STORE) {
+        appendToWord(stored);
+    } else if (step == ESCAPE_NOT_PART) {
+        return decode1Char(character);
+    }
+    return 0;
 }
 
 uint32_t ScpAbstractDecoder::addDataElement(const ScpString& word)
@@ -207,14 +261,8 @@ uint32_t ScpDecoderRAW::decode1Char(const JLIB::JUnicode& character)
         }
         appendToWord(character);
         break;
-    default: {
-        JLIB::JUnicode stored;
-        if (unescape(c, stored)) {
-            appendToWord(stored);
-        }
-        m_quoteState = 1;
-        break;
-    }
+    default:
+        return decodeEscaped(character);
     }
     return 0;
 }
@@ -287,13 +335,8 @@ uint32_t ScpDecoderJSON::decode1Char(const JLIB::JUnicode& character)
         }
         return 0;
     }
-    if (m_quoteState == 2) {
-        JLIB::JUnicode stored;
-        if (unescape(c, stored)) {
-            appendToWord(stored);
-        }
-        m_quoteState = 1;
-        return 0;
+    if (m_quoteState >= 2) {
+        return decodeEscaped(character);
     }
     switch (c) {
     case '"':

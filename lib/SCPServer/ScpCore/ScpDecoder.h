@@ -53,6 +53,12 @@ protected:
     // The character after a backslash; false when the escape is unknown.
     static bool unescape(unsigned int after, JLIB::JUnicode& stored);
 
+    // A character after a backslash inside quotes (quote state 2) or of the
+    // four hexadecimal digits of a \u escape (state 3), the form the
+    // encoder writes control characters in. A \u escape that ends early
+    // leaves the character to be read as any other inside quotes.
+    uint32_t decodeEscaped(const JLIB::JUnicode& character);
+
     ScpString m_word;
     uint8_t m_pending[4];
     uint32_t m_pendingCount;
@@ -60,6 +66,12 @@ protected:
     ScpUnicodeStringTable m_dataTable;
     int m_quoteState;
     bool m_overflow;
+    uint32_t m_hexDigits;  // of the \u escape in hand (state 3)
+    uint32_t m_hexValue;
+
+private:
+    enum EscapeStep { ESCAPE_STORE, ESCAPE_NOTHING, ESCAPE_NOT_PART };
+    EscapeStep continueEscape(unsigned int c, JLIB::JUnicode& stored);
 };
 
 class ScpDecoderRAW : public ScpAbstractDecoder {

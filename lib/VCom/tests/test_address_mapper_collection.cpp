@@ -8,8 +8,11 @@
 
 #include <string.h>
 
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
+#include <vector>
 
 using namespace VCOM;
 
@@ -106,6 +109,60 @@ TEST(VComCollection, RefusesASixtyFifthMember)
     }
     VComUdpSocket extra;
     EXPECT_EQ(0x80000000u, collection.addInstance(99, extra));
+}
+
+// Runs both at once, as near the same moment as two threads get.
+void race(const std::function<void()>& first, const std::function<void()>& second)
+{
+    std::atomic<int> ready(0);
+    auto run = [&ready](const std::function<void()>& f) {
+        ++ready;
+        while (ready.load() < 2) std::this_thread::yield();
+        f();
+    };
+    std::thread a(run, std::cref(first));
+    std::thread b(run, std::cref(second));
+    a.join();
+    b.join();
+}
+
+// Two callers add the same member at once: it is taken once, under the id
+// of the caller that was told 0, and the other caller's id never reaches it.
+TEST(VComCollection, SameMemberAddedTwiceAtOnceIsTakenOnceUnderTheWinnersId)
+{
+    for (int round = 0; round < 300; ++round) {
+        VComUdpSocket member;
+        VComCollection collection;
+        unsigned int first = 1;
+        unsigned int second = 1;
+        race([&] { first = collection.addInstance(10, member); }, [&] { second = collection.addInstance(20, member); });
+        ASSERT_EQ(1, (first == 0) + (second == 0)) << "round " << round;
+        const unsigned int winner = first == 0 ? 10 : 20;
+        ASSERT_EQ(winner, member.getUserId()) << "round " << round;
+        ASSERT_EQ(1u, collection.getInstanceCountByUserId(winner)) << "round " << round;
+        ASSERT_EQ(0u, collection.getInstanceCountByUserId(30 - winner)) << "round " << round;
+        ASSERT_EQ(1u, collection.size());
+    }
+}
+
+// Two callers race for the last place: the member refused was never
+// started, so it has no user id and never wakes the collection.
+TEST(VComCollection, MemberRefusedForTheLastPlaceIsNeverStarted)
+{
+    std::vector<std::unique_ptr<VComUdpSocket>> others;
+    for (unsigned int i = 0; i + 1 < VComCollection::kCapacity; ++i) others.emplace_back(new VComUdpSocket());
+    for (int round = 0; round < 300; ++round) {
+        VComUdpSocket a, b;  // outlive the collection, which stops its members
+        VComCollection collection;
+        for (unsigned int i = 0; i < others.size(); ++i) ASSERT_EQ(0u, collection.addInstance(1, *others[i]));
+        unsigned int ra = 1;
+        unsigned int rb = 1;
+        race([&] { ra = collection.addInstance(101, a); }, [&] { rb = collection.addInstance(102, b); });
+        ASSERT_EQ(1, (ra == 0) + (rb == 0)) << "round " << round;
+        const VComUdpSocket& refused = ra == 0 ? b : a;
+        ASSERT_EQ(0u, refused.getUserId()) << "started though refused, round " << round;
+        ASSERT_EQ(unsigned(VComCollection::kCapacity), collection.size());
+    }
 }
 
 // Each collection takes one of the wrapper's semaphores for its lock and

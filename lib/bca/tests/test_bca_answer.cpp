@@ -69,6 +69,39 @@ TEST(BcaAnswer, EveryRowDecodesItsMinimumAndRefusesLess)
     EXPECT_EQ(-32757, bca_parseUARTDataToAPIParam(nullptr, &answer));
 }
 
+// The list acknowledgements may come without any payload: no machine, no
+// entries. Where the row asks for more, less stays a receive error.
+TEST(BcaAnswer, EmptyListAcknowledgementsDecodeAsNoEntries)
+{
+    const struct {
+        uint8_t category;
+        uint8_t command;
+        uint16_t kind;
+        bca_result_t result;
+    } rows[] = {
+        {0x81, 0x23, 0x21B, 0}, {0x82, 0x23, 0x21C, 0},      {0x81, 0x31, 0x229, 0},
+        {0x82, 0x31, 0x22A, 0}, {0x03, 0x23, 0x21B, -32759}, {0x03, 0x31, 0x229, -32759},
+    };
+    for (const auto& row : rows) {
+        bca_uart_data_t f = frameOf(row.category, row.command, {});
+        bca_api_param_t a;
+        std::memset(&a, 0xAA, sizeof(a));
+        EXPECT_EQ(row.result, bca_parseUARTDataToAPIParam(&f, &a)) << std::hex << int(row.category) << "/" << int(row.command);
+        EXPECT_EQ(row.kind, a.api_id);
+        if (row.result != 0) {
+            continue;
+        }
+        if (row.command == 0x23) {
+            EXPECT_EQ(0xFFFF, a.param.dev_ch_label_multi.machine_id);
+            EXPECT_EQ(0, a.param.dev_ch_label_multi.direction);
+            EXPECT_EQ(0, a.param.dev_ch_label_multi.count);
+        } else {
+            EXPECT_EQ(0xFFFF, a.param.set_patch_multi.machine_id);
+            EXPECT_EQ(0, a.param.set_patch_multi.count);
+        }
+    }
+}
+
 TEST(BcaAnswer, SampleRateSecondValue)
 {
     bca_api_param_t a;
@@ -155,8 +188,6 @@ TEST(BcaAnswer, ListsStayInsideTheRecordAndThePayload)
     EXPECT_EQ(0xC085, a.param.dev_ch_label_multi.entry[0].reserved);
     EXPECT_EQ(32, a.param.dev_ch_label_multi.entry[31].channel);
 
-    bca_uart_data_t empty = frameOf(0x82, 0x23, {});
-    ASSERT_EQ(-32759, bca_parseUARTDataToAPIParam(&empty, &a)) << "not even a machine";
     bca_uart_data_t machineOnly = frameOf(0x82, 0x23, {0, 0});
     ASSERT_EQ(0, bca_parseUARTDataToAPIParam(&machineOnly, &a));
     EXPECT_EQ(0xFFFF, a.param.dev_ch_label_multi.machine_id);

@@ -113,6 +113,30 @@ TEST_F(BcaApiTest, DeviceLabelGuardAndTheThirtyThirdRequest)
     EXPECT_EQ(0, id);
 }
 
+TEST_F(BcaApiTest, ChannelLabelLongerThan32IsRefusedAndNothingStored)
+{
+    bca_param_u single = machine(0x1001);
+    single.dev_ch_label.channel = 1;
+    std::memset(single.dev_ch_label.label, 'L', BCA_LABEL_LEN);
+    bca_param_u list = machine(0x1001);
+    list.dev_ch_label_multi.count = 1;
+    list.dev_ch_label_multi.entry[0].channel = 1;
+    std::memset(list.dev_ch_label_multi.entry[0].label, 'L', BCA_LABEL_LEN);
+    uint16_t id = 0;
+    EXPECT_EQ(0, bca_dev_set_ch_label(&single, &id)) << "32 characters fill the field";
+    EXPECT_EQ(0, bca_dev_set_ch_label_multi(&list, &id));
+    EXPECT_EQ(2u, bca_cmdQueueCount());
+
+    reinterpret_cast<uint8_t*>(&single)[sizeof(bca_param_dev_ch_label_t)] = 'X';
+    reinterpret_cast<uint8_t*>(&list.dev_ch_label_multi.entry[0].reserved)[0] = 'X';  // a 33rd character
+    id = 7;
+    EXPECT_EQ(-32757, bca_dev_set_ch_label(&single, &id));
+    EXPECT_EQ(-32757, bca_dev_set_ch_label_multi(&list, &id));
+    EXPECT_EQ(-32757, bca_dev_get_ch_label_multi(&list, &id));
+    EXPECT_EQ(0, id);
+    EXPECT_EQ(2u, bca_cmdQueueCount()) << "refused requests are not posted";
+}
+
 TEST_F(BcaApiTest, OwnModuleRequestsAndImmediateCalls)
 {
     uint16_t id = 0;

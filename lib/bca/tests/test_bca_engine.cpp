@@ -87,6 +87,44 @@ TEST_F(BcaEngineTest, ModuleStatusesReachTheCallback)
     }
 }
 
+// A module that has nothing to list acknowledges a label or patch list
+// with an empty payload: the caller gets the list without entries. (A set
+// of patches it accepts is answered from the request itself.)
+TEST_F(BcaEngineTest, ListAcknowledgedWithoutPayloadIsAnEmptyList)
+{
+    m_Sim->setAnswerPayload(0x23, {});
+    m_Sim->setAnswerPayload(0x31, {});
+    const struct {
+        uint16_t api;
+        uint16_t kind;
+        uint8_t status;
+        bca_result_t result;
+    } cases[] = {{19, 0x21B, 0, 0}, {281, 0x21C, 0, 0}, {287, 0x22A, 0, 0}, {25, 0x229, 0x85, -16251}};
+    for (const auto& c : cases) {
+        m_Sim->setStatus(c.kind == 0x229 ? 0x31 : 0x23, c.status);
+        bca_api_param_t r = request(c.api);
+        if (c.kind == 0x21B || c.kind == 0x21C) {
+            r.param.dev_ch_label_multi.count = 1;
+            r.param.dev_ch_label_multi.entry[0].channel = 1;
+        } else {
+            r.param.set_patch_multi.count = 1;
+            r.param.set_patch_multi.entry[0].rx_channel = 1;
+        }
+        const uint16_t id = issue(r);
+        bca_result_t result = 1;
+        bca_api_param_t answer;
+        ASSERT_TRUE(zqtest::waitUntil([&] { return answerFor(id, &result, &answer); })) << c.api;
+        EXPECT_EQ(c.result, result) << c.api;
+        EXPECT_EQ(c.kind, answer.api_id) << c.api;
+        EXPECT_EQ(0xFFFF, answer.param.machine.machine_id) << c.api;
+        EXPECT_EQ(0, c.kind == 0x21B || c.kind == 0x21C ? answer.param.dev_ch_label_multi.count
+                                                        : answer.param.set_patch_multi.count)
+            << c.api;
+        EXPECT_TRUE(zqtest::waitUntil([&] { return requestGone(id); })) << c.api;
+        m_Sim->setStatus(c.kind == 0x229 ? 0x31 : 0x23, 0);
+    }
+}
+
 TEST_F(BcaEngineTest, PromisedNotificationCompletesTheSetAndIsAcknowledged)
 {
     m_Sim->setStatus(0x10, 3);

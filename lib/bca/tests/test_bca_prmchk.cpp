@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <string>
 
@@ -60,6 +61,39 @@ TEST(BcaPrmchk, TextForms)
     EXPECT_FALSE(mdns("Console"));
     EXPECT_FALSE(mdns("1console"));
     EXPECT_TRUE(mdns("console-"));
+}
+
+// A label is zero-terminated text: one longer than 32 characters runs past
+// its 32-byte field and is refused, never sent cut. A list entry has two
+// bytes after its label, the single request the rest of the record.
+TEST(BcaPrmchk, ChannelLabelsLongerThan32AreRefused)
+{
+    const size_t entryLabel = offsetof(bca_param_dev_ch_label_multi_t, entry) + offsetof(bca_ch_label_entry_t, label);
+    const struct {
+        uint16_t api;
+        unsigned int entry;  // the list entry that holds the label
+        size_t length;
+        bca_result_t result;
+    } cases[] = {
+        {18, 0, 32, 0}, {18, 0, 33, -32757}, {18, 0, 40, -32757}, {19, 0, 32, 0},     {19, 0, 33, -32757},
+        {19, 1, 32, 0}, {19, 1, 33, -32757}, {281, 0, 32, 0},     {281, 1, 33, -32757},
+    };
+    for (const auto& c : cases) {
+        bca_api_param_t r = request(c.api);
+        uint8_t* rec = reinterpret_cast<uint8_t*>(&r.param);
+        size_t at = offsetof(bca_param_dev_ch_label_t, label);
+        if (c.api == 18) {
+            r.param.dev_ch_label.channel = 1;
+        } else {
+            r.param.dev_ch_label_multi.count = 2;
+            r.param.dev_ch_label_multi.entry[0].channel = 1;
+            r.param.dev_ch_label_multi.entry[1].channel = 2;
+            at = entryLabel + c.entry * sizeof(bca_ch_label_entry_t);
+        }
+        const std::string label(c.length, 'L');
+        std::memcpy(rec + at, label.c_str(), label.size() + 1);
+        EXPECT_EQ(c.result, bca_prmchkAPIArgs(&r, 0)) << c.api << " entry " << c.entry << ", " << c.length;
+    }
 }
 
 TEST(BcaPrmchk, MachineRule)

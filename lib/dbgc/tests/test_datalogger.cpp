@@ -1,9 +1,12 @@
 #include "dbgc_test_support.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 #include "zqtest/Quiet.h"
 
 using namespace dbgctest;
@@ -169,6 +172,65 @@ TEST_F(DbgcTest, BeginMutexHoldsOffOtherWritersButNotTheHolder)
     writer.join();
     EXPECT_EQ(2u, logger().size(LOG_CATEGORY_DEVICELOG));
     EXPECT_EQ(kFail, logger().endMutex());  // not held any more
+}
+
+// Eight threads log and read while the store is finalised and made again,
+// round after round: every call is recorded or refused, none waits for
+// ever, and afterwards the store is taken and given back as before.
+int loggingAcrossRestartsScenario()
+{
+    alarm(120);  // a hang fails the test instead of stalling the run
+    if (logger().initialize(JLIB::HeapId(0), 30, 100) != 0) return 1;
+    std::atomic<bool> stop(false);
+    std::atomic<int> unexpected(0);
+    std::atomic<unsigned int> calls(0);
+    std::vector<std::thread> threads;
+    for (unsigned int t = 0; t < 8; ++t) {
+        threads.emplace_back([&, t] {
+            LogRecord record;
+            while (!stop.load()) {
+                unsigned int rc;
+                if (t < 6) {
+                    rc = logger().push(t % 2 == 0 ? LOG_CATEGORY_WARNING : LOG_CATEGORY_DEVICELOG, 1, "t.cpp", t,
+                                       "thread %u", t);
+                } else if (t == 6) {
+                    rc = logger().at(LOG_CATEGORY_DEVICELOG, 0, record);
+                    rc = rc == 0x80000001u || rc == 0x80000003u ? 0 : rc;  // nothing stored yet
+                } else {
+                    rc = logger().beginMutex();
+                    if (rc == 0) {
+                        (void)logger().size(LOG_CATEGORY_WARNING);
+                        rc = logger().push(LOG_CATEGORY_DEVICELOG, 1, "t.cpp", t, "bracketed");
+                        if (logger().endMutex() != 0) ++unexpected;
+                    }
+                }
+                if (rc != 0 && rc != kFail) ++unexpected;
+                ++calls;
+                if (t % 2 == 0) std::this_thread::yield();  // leaves the restarting thread a turn
+            }
+        });
+    }
+    int result = 0;
+    for (int round = 0; round < 300 && result == 0; ++round) {
+        const unsigned int seen = calls.load();
+        while (calls.load() < seen + 16) std::this_thread::yield();
+        if (logger().finalize() != 0) result = 2;
+        if (logger().initialize(JLIB::HeapId(0), 30, 100) != 0) result = 3;
+    }
+    stop = true;
+    for (std::thread& t : threads) t.join();
+    if (result != 0) return result;
+    if (unexpected.load() != 0) return 4;
+    const unsigned int before = logger().logCount(LOG_CATEGORY_DEVICELOG);
+    std::thread([] { (void)logger().push(LOG_CATEGORY_DEVICELOG, 1, "t.cpp", 1, "after"); }).join();
+    if (logger().push(LOG_CATEGORY_DEVICELOG, 1, "t.cpp", 2, "after") != 0) return 5;
+    if (logger().logCount(LOG_CATEGORY_DEVICELOG) != before + 2) return 6;
+    return logger().finalize() == 0 ? 0 : 7;
+}
+
+TEST(DataLoggerRestart, LoggingThreadsNeverHangAcrossRestartsOfTheStore)
+{
+    EXPECT_EXIT(_exit(loggingAcrossRestartsScenario()), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

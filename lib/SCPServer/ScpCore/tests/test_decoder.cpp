@@ -148,6 +148,19 @@ TEST(ScpDecoderJson, MembersKeysAndStructure)
     EXPECT_EQ(SCP::kScpDecodeStructure, decoder.decode(reinterpret_cast<const uint8_t*>("}"), 1, used));
 }
 
+// \u and four hexadecimal digits, as control characters are written: the
+// character is stored (in the raw form after its backslash, as for \n); an
+// escape cut short leaves the character that cut it to be read as usual.
+TEST(ScpDecoderBoth, UnicodeEscapes)
+{
+    SCP::ScpDecoderRAW raw;
+    EXPECT_EQ((Lines{{"a", "\"x\\\x1B" "y\"", "\"\\\xC3\xA9\"", "z"}}),
+              commands(raw, "a \"x\\u001By\" \"\\u00E9\" z\n"));
+    SCP::ScpDecoderJSON json;
+    EXPECT_EQ((Lines{{"\"x\x1B" "y\"", "\"\xC3\xA9!\"", "\"q\"", "1"}}),
+              commands(json, "{\"a\":\"x\\u001by\",\"b\":\"\\u00e9\\u0000\\ud83c!\",\"c\":\"q\\u00\",\"d\":1}"));
+}
+
 TEST(ScpDecoderJson, UnclosedObjectNestsTheNextOne)
 {
     SCP::ScpDecoderJSON decoder;

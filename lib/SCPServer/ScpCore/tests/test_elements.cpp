@@ -1,10 +1,15 @@
 // Value elements, element lists, the reply, error and notification writers,
 // attribute records and session data.
 #include "ScpFakes.h"
+#include "SCPServer/ScpCore/ScpDecoder.h"
 #include "SCPServer/ScpCore/ScpServerCommands.h"
 #include "SCPServer/ScpCore/ScpServerNotifications.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace scptest;
 
@@ -94,6 +99,66 @@ TEST(ScpElements, TextKindsQuotesEscapesAndEncodings)
     (void)alnum.set("abcdef");
     EXPECT_EQ(3u, alnum.get(small, sizeof(small)));
     EXPECT_STREQ("abc", small);
+}
+
+// The one word a line or an object carries, as the session's decoder
+// stores it.
+std::string decodedWord(SCP::ScpFormat format, const std::string& value)
+{
+    std::unique_ptr<SCP::ScpAbstractDecoder> decoder;
+    std::string text;
+    if (format == SCP::SCP_FORMAT_JSON) {
+        decoder.reset(new SCP::ScpDecoderJSON());
+        text = "{\"v\":" + value + "}";
+    } else {
+        decoder.reset(new SCP::ScpDecoderRAW());
+        text = value + "\n";
+    }
+    uint32_t used = 0;
+    EXPECT_EQ(SCP::kScpDecodeComplete,
+              decoder->decode(reinterpret_cast<const uint8_t*>(text.data()), static_cast<uint32_t>(text.size()), used));
+    EXPECT_EQ(text.size(), used);
+    const SCP::ScpUnicodeStringTable& words = decoder->getDataTable();
+    return words.size() == 1 ? toStd(*words.at(0)) : std::string("<no single word>");
+}
+
+// Control characters are written escaped, never as themselves, and read
+// back as the same text by the decoders of both forms (the client's too)
+// and, in the JSON form, by any JSON reader.
+TEST(ScpElements, ControlCharactersReadBackAsWritten)
+{
+    std::vector<char> bytes{0x7F};
+    for (char b = 0x01; b < 0x20; ++b) bytes.push_back(b);
+    for (SCP::ScpFormat format : {SCP::SCP_FORMAT_RAW, SCP::SCP_FORMAT_JSON}) {
+        for (SCP::ScpEncoding encoding : {SCP::SCP_ENCODING_ASCII, SCP::SCP_ENCODING_UTF8}) {
+            for (char b : bytes) {
+                const std::string text = std::string("esc") + b + "char";
+                const std::string where = "byte " + std::to_string(b) + (format == SCP::SCP_FORMAT_JSON ? " JSON" : " raw") +
+                                          (encoding == SCP::SCP_ENCODING_UTF8 ? " UTF-8" : " ASCII");
+                SCP::ScpElementString str;
+                (void)str.set(fromStd(text));
+                SCP::ScpElementParameter param;
+                (void)param.set(JVariant(text.c_str(), 64));
+                for (const std::string& written : {encoded(str, format, encoding), encoded(param, format, encoding)}) {
+                    EXPECT_EQ(std::string::npos, written.find_first_of("\n\r")) << where;
+                    const std::string word = decodedWord(format, written);
+                    SCP::ScpElementString readStr;
+                    EXPECT_EQ(0u, readStr.decode(fromStd(word))) << where;
+                    EXPECT_EQ(text, toStd(readStr.get())) << where;
+                    SCP::ScpElementParameter readParam;
+                    EXPECT_EQ(0u, readParam.decode(fromStd(word))) << where;
+                    EXPECT_STREQ(text.c_str(), readParam.get().toString()) << where;
+                    if (format == SCP::SCP_FORMAT_JSON) {
+                        QJsonParseError error;
+                        const QJsonDocument json =
+                            QJsonDocument::fromJson(QByteArray::fromStdString("{\"v\":" + written + "}"), &error);
+                        EXPECT_EQ(QJsonParseError::NoError, error.error) << where << ": " << written;
+                        EXPECT_EQ(QString::fromStdString(text), json.object().value("v").toString()) << where;
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST(ScpElements, SubAddressMeterAndDecimal)
