@@ -270,8 +270,13 @@ TEST_F(ChannelConfirmation, WithdrawnQuestionTakesNoTouch)
                 tap(okButton);
                 c.settle();
             }
+            // The posted close lands when the GUI system delivers it; its
+            // slide then lasts until the test ends it.
+            ASSERT_TRUE(waitFor([&] {
+                return shownQuestion.isNull() ||
+                       shownQuestion->slideAnimation().state() == QAbstractAnimation::Running;
+            }));
             ASSERT_FALSE(shownQuestion.isNull());
-            EXPECT_EQ(QAbstractAnimation::Running, shownQuestion->slideAnimation().state());
             EXPECT_FALSE(okButton->isEnabled());
             tap(okButton);
             c.settle();
