@@ -316,25 +316,29 @@ int32_t Utilities::roundSInt(int32_t lo, int32_t hi, int32_t s, int32_t v) { ret
 
 float Utilities::roundFloat(float minimum, float maximum, float step, float value)
 {
-    float s = std::fabs(step);
-    if (s == 0.0f) {
-        s = 1.0f;
+    double s = std::fabs(static_cast<double>(step));
+    if (s == 0.0) {
+        s = 1.0;
     }
-    if (value <= minimum) {
+    // NaN is below and above nothing: it has no grid point of its own.
+    if (std::isnan(value) || value <= minimum) {
         return minimum;
     }
     if (value >= maximum) {
         return maximum;
     }
-    float lower = static_cast<float>(static_cast<long long>(value / s)) * s;
-    float upper = lower + s;
-    if (lower < minimum) {
+    // The grid point below in double: the quotient of any float value by any
+    // step fits, where an integer would not, and floor rounds negative
+    // values down as the grid wants.
+    double lower = std::floor(value / s) * s;
+    double upper = lower + s;
+    if (!(lower >= minimum)) {
         lower = minimum;
     }
-    if (upper > maximum) {
+    if (!(upper <= maximum)) {
         upper = maximum;
     }
-    return value - lower < upper - value ? lower : upper;
+    return static_cast<float>(value - lower < upper - value ? lower : upper);
 }
 
 int Utilities::_strncmpi(const char* a, const char* b, unsigned n)

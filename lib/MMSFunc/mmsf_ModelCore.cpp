@@ -13,9 +13,19 @@ namespace {
 const unsigned int kMaxLevels = 5;
 const size_t kMaxIndexDigits = 12;
 
-unsigned int readIndex(const std::string& digits)
+// An index of at most twelve digits that names a channel: CH_ANY and above
+// are no channel, and a longer text is not cut to another number.
+bool readIndex(const std::string& digits, unsigned int* channel)
 {
-    return static_cast<unsigned int>(std::strtoul(digits.substr(0, kMaxIndexDigits).c_str(), nullptr, 10));
+    if (digits.size() > kMaxIndexDigits) {
+        return false;
+    }
+    const unsigned long long value = std::strtoull(digits.c_str(), nullptr, 10);
+    if (value >= MMSAddress::CH_ANY) {
+        return false;
+    }
+    *channel = static_cast<unsigned int>(value);
+    return true;
 }
 
 } // namespace
@@ -46,12 +56,18 @@ unsigned int ModelCore::finalize()
     return m_Tree.clear();
 }
 
-void ModelCore::parseModelAddress(const char* text, std::string& names, std::vector<unsigned int>& channels)
+bool ModelCore::parseModelAddress(const char* text, std::string& names, std::vector<unsigned int>& channels)
 {
     enum { START, NAME, INDEX } state = START;
     std::string index;
     names.clear();
     channels.clear();
+    unsigned int channel = 0;
+    const auto refuse = [&]() {
+        names.clear();
+        channels.clear();
+        return false;
+    };
     for (const char* p = text; *p != '\0'; ++p) {
         const char c = *p;
         if (state == START) {
@@ -71,7 +87,10 @@ void ModelCore::parseModelAddress(const char* text, std::string& names, std::vec
         } else if (c >= '0' && c <= '9') {
             index.push_back(c);
         } else if (c == '/') {
-            channels.push_back(readIndex(index));
+            if (!readIndex(index, &channel)) {
+                return refuse();
+            }
+            channels.push_back(channel);
             index.clear();
             names.push_back('/');
             state = NAME;
@@ -80,11 +99,15 @@ void ModelCore::parseModelAddress(const char* text, std::string& names, std::vec
     if (state == NAME) {
         channels.push_back(MMSAddress::CH_ANY);
     } else if (state == INDEX) {
-        channels.push_back(readIndex(index));
+        if (!readIndex(index, &channel)) {
+            return refuse();
+        }
+        channels.push_back(channel);
     }
     if (channels.size() > kMaxLevels) {
         channels.resize(kMaxLevels);
     }
+    return true;
 }
 
 unsigned int ModelCore::getModelAddress(MMSAddress& address, const char* text)
@@ -95,11 +118,13 @@ unsigned int ModelCore::getModelAddress(MMSAddress& address, const char* text)
     }
     std::string names;
     std::vector<unsigned int> channels;
-    parseModelAddress(text, names, channels);
-    if (address.setAddress(m_Field, m_RootId, names.c_str()) != 0) {
+    // A refused text leaves no address behind that could still be used.
+    if (!parseModelAddress(text, names, channels) || address.setAddress(m_Field, m_RootId, names.c_str()) != 0 ||
+        address.setChVector(channels.data(), static_cast<unsigned int>(channels.size())) != 0) {
+        (void)address.clear();
         return kFailure;
     }
-    return address.setChVector(channels.data(), static_cast<unsigned int>(channels.size())) != 0 ? kFailure : 0;
+    return 0;
 }
 
 bool ModelCore::owns(const MMSAddress& address) const

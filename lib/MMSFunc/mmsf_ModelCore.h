@@ -31,8 +31,9 @@ public:
     unsigned int notify(unsigned int subscriber) override;
 
     // The names joined by "/" and one channel per level (CH_ANY where the
-    // text gives none), at most five levels.
-    static void parseModelAddress(const char* text, std::string& names, std::vector<unsigned int>& channels);
+    // text gives none), at most five levels; false, with both empty, for an
+    // index that names no channel.
+    static bool parseModelAddress(const char* text, std::string& names, std::vector<unsigned int>& channels);
 
 private:
     ModelCore(const ModelCore&) = delete;

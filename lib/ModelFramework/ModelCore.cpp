@@ -1,5 +1,6 @@
 #include "ModelFramework/ModelCore.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,6 +22,19 @@ namespace {
 bool treeFailed(unsigned int code)
 {
     return (code & 0x80000000u) != 0;
+}
+
+// An index read like a C decimal conversion. One that no channel word holds
+// (negative, or 2^32 and above) gives 0xFFFFFFFF, past every node's array,
+// instead of wrapping onto a real channel.
+unsigned int channelIndex(const char* digits)
+{
+    errno = 0;
+    const long long value = std::strtoll(digits, nullptr, 10);
+    if (errno == ERANGE || value < 0 || value > 0xFFFFFFFFLL) {
+        return 0xFFFFFFFFu;
+    }
+    return static_cast<unsigned int>(value);
 }
 
 unsigned int boundedLength(const char* text, size_t bound)
@@ -257,7 +271,7 @@ unsigned int ModelCore::stringToNumber(unsigned int* number, size_t words, const
                 digitsLarge.assign(text + i + 1, count);
                 digits = digitsLarge.c_str();
             }
-            number[channelWord++] = static_cast<unsigned int>(std::strtol(digits, nullptr, 10));
+            number[channelWord++] = channelIndex(digits);
         }
         i = end;
     }

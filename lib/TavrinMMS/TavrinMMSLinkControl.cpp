@@ -192,6 +192,12 @@ unsigned int TavrinMMSLinkControl::makeStereoLink(const TavrinChInfo& first, con
     if (!relationOf(first, &index, &chA) || !relationOf(second, &index, &chB)) return kLinkFailure;
     const bool inputs = (c == TavrinChInfo::CHCAT_INPUT || c == TavrinChInfo::CHCAT_INPUT_EXT);
     if (inputs ? (a - b != 1 && b - a != 1) : (b != fixedPartnerId(a))) return kLinkFailure;
+    // A pair made again stays as it is: releasing it would unlink the second
+    // channel and leave the first's Relation as it was.
+    if (isStereoLink(first) && isStereoLink(second) && getChannelPairId(first) == b &&
+        getChannelPairId(second) == a) {
+        return 0;
+    }
     // Release the old partners of both channels first.
     for (const TavrinChInfo* ch : {&first, &second}) {
         const int partner = getChannelPairId(*ch);
@@ -199,7 +205,13 @@ unsigned int TavrinMMSLinkControl::makeStereoLink(const TavrinChInfo& first, con
             (void)setPrm(K(LINK_RELATION_NONE), static_cast<unsigned int>(partner) + inputOffset(c), index, 0);
         }
     }
-    const unsigned int written = setPrm(K(a < b ? LINK_RELATION_FIRST : LINK_RELATION_SECOND), chA, index, 0);
+    const JVariant& relation = K(a < b ? LINK_RELATION_FIRST : LINK_RELATION_SECOND);
+    // Writing the value a Relation holds runs no link: the first of half a
+    // pair is released before it is written.
+    if (getPrm(chA, index, nullptr) == relation) {
+        (void)setPrm(K(LINK_RELATION_NONE), chA, index, 0);
+    }
+    const unsigned int written = setPrm(relation, chA, index, 0);
     return linkFailed(written) ? written : 0;
 }
 

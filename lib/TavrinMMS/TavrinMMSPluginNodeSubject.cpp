@@ -23,8 +23,11 @@ unsigned int TavrinMMSPluginNodeSubject::notify(const JVariant& value, const cha
 {
     unsigned int total = 0;
     bool failed = false;
-    for (TavrinMMSPluginNodeObserver* o : m_observers) {
-        if (o == nullptr) continue;
+    // An update may detach observers: the ones attached now are told from a
+    // copy, each only while it is still attached.
+    const std::vector<TavrinMMSPluginNodeObserver*> told(m_observers);
+    for (TavrinMMSPluginNodeObserver* o : told) {
+        if (o == nullptr || std::find(m_observers.begin(), m_observers.end(), o) == m_observers.end()) continue;
         const unsigned int r = o->update(value, address, length, fastAddress);
         if (linkFailed(r)) {
             failed = true;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "Expression/Utilities.h"
@@ -134,6 +135,44 @@ TEST(UtilitiesTest, GridRounding)
     }
     EXPECT_EQ(7u, Utilities::roundUInt(0, 100, 0, 7));   // step 0 is 1
     EXPECT_EQ(5u, Utilities::roundUInt(5, 100, 10, 7));  // lower neighbour limited to the minimum
+}
+
+TEST(UtilitiesTest, FloatGridRoundingGoesToTheNearestPointAndStaysInRange)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        float minimum, maximum, step, value, expected;
+    } cases[] = {
+        {-10.0f, 10.0f, 1.0f, -1.7f, -2.0f},  // below zero the lower point is below the value
+        {-10.0f, 10.0f, 1.0f, -1.2f, -1.0f},
+        {-10.0f, 10.0f, 1.0f, -1.5f, -1.0f},  // half-way goes up
+        {-10.0f, 10.0f, 1.0f, 1.5f, 2.0f},
+        {-10.0f, 10.0f, 1.0f, 1.2f, 1.0f},
+        {-10.0f, 10.0f, -1.0f, -1.7f, -2.0f},
+        {-10.0f, 10.0f, 0.0f, -0.7f, -1.0f},  // step 0 is 1
+        {-10.0f, 10.0f, 0.5f, -0.3f, -0.5f},
+        {-9600.0f, 1000.0f, 100.0f, -1270.0f, -1300.0f},
+        {-9600.0f, 1000.0f, 100.0f, -1250.0f, -1200.0f},
+        {-9600.0f, 1000.0f, 100.0f, -9550.0f, -9500.0f},
+        {-9600.0f, 1000.0f, 100.0f, -9599.0f, -9600.0f},
+        {-10.0f, 10.0f, 3.0f, 9.5f, 10.0f},   // the upper point limited to the maximum
+        {-10.0f, 10.0f, 1.0f, -10.0f, -10.0f},
+        {-10.0f, 10.0f, 1.0f, 10.0f, 10.0f},
+        {-10.0f, 10.0f, 1.0f, inf, 10.0f},
+        {-10.0f, 10.0f, 1.0f, -inf, -10.0f},
+        {-10.0f, 10.0f, 1.0f, nan, -10.0f},
+        {-1e30f, 1e30f, 1.0f, 1e20f, 1e20f},
+        {-1e30f, 1e30f, 1.0f, -1e20f, -1e20f},
+        {-1e30f, 1e30f, 1.0f, -3e18f, -3e18f},
+        {0.0f, std::numeric_limits<float>::max(), 1e-30f, 1e20f, 1e20f},
+        {-std::numeric_limits<float>::max(), 0.0f, 1e-30f, -1e20f, -1e20f},
+    };
+    for (const auto& c : cases) {
+        const float rounded = Utilities::roundFloat(c.minimum, c.maximum, c.step, c.value);
+        EXPECT_FLOAT_EQ(c.expected, rounded) << c.minimum << " " << c.maximum << " " << c.step << " " << c.value;
+        EXPECT_TRUE(rounded >= c.minimum && rounded <= c.maximum) << c.value;
+    }
 }
 
 TEST(UtilitiesTest, CaseBlindCompareAndHeadSpace)

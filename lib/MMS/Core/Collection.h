@@ -330,7 +330,7 @@ private:
     // Walks the address from this collection at `depth`: step(child) on every
     // collection passed (a failure stops the walk), then atEnd(collection)
     // where the address ends or atPrm(parameter, depth past it) where it
-    // reaches a parameter.
+    // ends at a parameter; levels below a parameter are refused.
     template <typename AtEnd, typename AtPrm, typename Step>
     unsigned int walkAddress(const T_FAST_ADDRESS* address, unsigned int depth, AtEnd atEnd, AtPrm atPrm,
                              Step step) const;
@@ -475,6 +475,10 @@ unsigned int Collection::walkAddress(const T_FAST_ADDRESS* address, unsigned int
             return MMS_E_NOTEXIST;
         }
         if (kind == kKindParameter) {
+            // A parameter has no children: levels left below it name no node.
+            if (depth + 1 != address->depth) {
+                return MMS_E_NOTEXIST;
+            }
             const Parameter* prm = node->getPrmItem(position);
             if (prm == nullptr) {
                 return MMS_E_INTERNAL;

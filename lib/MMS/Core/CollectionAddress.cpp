@@ -95,9 +95,13 @@ unsigned int Collection::cnvStrToFastAddr(unsigned int* nodeIndex, unsigned int*
             return read;
         }
         if (kind == kKindParameter) {
+            // A parameter has no children: a name below it names no node.
+            if (restLength > 0) {
+                return MMS_E_NOTEXIST;
+            }
             nodeIndex[*depth] = position;
             ++*depth;
-            return MMS_OK;  // whatever follows a parameter is not read
+            return MMS_OK;
         }
         const Collection* child = node->getCollItem(position);
         if (child == nullptr) {
@@ -146,7 +150,6 @@ unsigned int Collection::getStrAddrSize(unsigned int* count, const T_FAST_ADDRES
     }
     return walkAddress(
         address, depth, [](const Collection*) { return MMS_OK; },
-        // The count stops at a parameter, whatever follows it.
         [&](const Parameter* prm, unsigned int) { return prm->getStrAddrSize(count); },
         [&](const Collection* child) { return StringConverter::getAddressSize(count, child->m_Name, false); });
 }

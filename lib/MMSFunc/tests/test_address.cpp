@@ -86,7 +86,7 @@ TEST_F(AddressTest, SettingByTextAndNodes)
         const char* text;
         unsigned int depth;
     } cases[] = {
-        {nullptr, "Channel/Level", 2},  {nullptr, "Channel//Eq/Gain", 3}, {"Mixing", "/Other/Channel", 0}, {nullptr, "Channel/Nothing", 0},  {nullptr, "Version/Extra", 1},
+        {nullptr, "Channel/Level", 2},  {nullptr, "Channel//Eq/Gain", 3}, {"Mixing", "/Other/Channel", 0}, {nullptr, "Channel/Nothing", 0},  {nullptr, "Version/Extra", 0},
     };
     for (const Case& c : cases) {
         MMSAddress a;

@@ -200,4 +200,48 @@ TEST(ModelCores, AddressesObserversAndNotification)
     models.unregisterObserver(&master, masterLevel);
 }
 
+TEST(ModelCores, IndicesThatDoNotFitAChannelAreRefusedAtEveryLevel)
+{
+    mmsftest::TestCollection fields;
+    MMS::IField* mix = mmsftest::makeField(mmsftest::mixDescriptor(), "Mixing");
+    ASSERT_TRUE(mix != nullptr);
+    fields.add(mix, "Mixing", "Mixing", 0);
+    static const char kMixRoot[] = "Mixing";
+    MMSFUNC::ModelCore model;
+    ASSERT_EQ(0u, model.initialize("Mixing", fields, 0, kMixRoot, true));
+    struct Case {
+        const char* text;
+        std::vector<unsigned int> channels; // empty: refused
+    };
+    const Case cases[] = {
+        {"Channel:3/Eq:1/Gain:0", {3, 1, 0}},
+        {"Channel:000000000003/Eq:1/Gain", {3, 1, ANY}},
+        {"Channel:4/Eq:1/Gain:0", {}},
+        {"Channel:4294967296/Eq:1/Gain:0", {}},
+        {"Channel:4294967299/Eq:1/Gain:0", {}},
+        {"Channel:4294967295/Eq:1/Gain:0", {}}, // the any-channel mark is no index
+        {"Channel:004294967299/Eq:1/Gain:0", {}},
+        {"Channel:0000000000003/Eq:1/Gain:0", {}}, // more than twelve digits
+        {"Channel:+3/Eq:-1/Gain:0", {3, 1, 0}},     // a sign is no digit
+        {"Channel:3/Eq:2/Gain:0", {}},
+        {"Channel:3/Eq:4294967297/Gain:0", {}},
+        {"Channel:3/Eq:1/Gain:1", {}},
+        {"Channel:3/Eq:1/Gain:4294967296", {}},
+        {"Channel:3/Level:1", {3, 1}},
+        {"Channel:3/Level:4294967297", {}},
+    };
+    for (const Case& c : cases) {
+        MMSAddress address;
+        const unsigned int rc = model.getModelAddress(address, c.text);
+        if (c.channels.empty()) {
+            EXPECT_EQ(0x80000000u, rc) << c.text;
+            EXPECT_FALSE(address.isValid()) << c.text;
+        } else {
+            ASSERT_EQ(0u, rc) << c.text;
+            EXPECT_EQ(c.channels, std::vector<unsigned int>(address.chVector(), address.chVector() + address.vectorLen()))
+                << c.text;
+        }
+    }
+}
+
 } // namespace

@@ -39,6 +39,7 @@ TEST_F(ModelCoreTest, TextAddressesConvertToCoreForm)
 {
     EXPECT_STREQ("Mixing", core->name());
     ASSERT_EQ(7u, core->numberAddressSize(nullptr));
+    const unsigned int none = 0xFFFFFFFFu;
     struct Case {
         const char* text;
         unsigned int rc;
@@ -54,15 +55,33 @@ TEST_F(ModelCoreTest, TextAddressesConvertToCoreForm)
         {"Master/Level:1", ERR_OUTOFRANGE, {2, 2, 0, 0, 1, 0, 0}},
         // A channel equal to the array size is out of range.
         {"InputChannel:4/Fader:0/Level:0", ERR_OUTOFRANGE, {3, 1, 1, 0, 4, 0, 0}},
-        {"InputChannel:-1/Fader:0/Level:0", ERR_OUTOFRANGE, {3, 1, 1, 0, 0xFFFFFFFFu, 0, 0}},
+        {"InputChannel:-1/Fader:0/Level:0", ERR_OUTOFRANGE, {3, 1, 1, 0, none, 0, 0}},
+        {"InputChannel:000000000003/Fader:0/Level:0", 0, {3, 1, 1, 0, 3, 0, 0}},
+        {"InputChannel:0000000000003/Fader:+0/Level:-0", 0, {3, 1, 1, 0, 3, 0, 0}},
+        // An index that no channel word holds does not wrap onto a channel.
+        {"InputChannel:4294967296/Fader:0/Level:0", ERR_OUTOFRANGE, {3, 1, 1, 0, none, 0, 0}},
+        {"InputChannel:4294967299/Fader:0/Level:0", ERR_OUTOFRANGE, {3, 1, 1, 0, none, 0, 0}},
+        {"InputChannel:004294967299/Fader:0/Level:0", ERR_OUTOFRANGE, {3, 1, 1, 0, none, 0, 0}},
+        {"InputChannel:99999999999999999999/Fader:0/Level:0", ERR_OUTOFRANGE, {3, 1, 1, 0, none, 0, 0}},
+        {"InputChannel:-4294967295/Fader:0/Level:0", ERR_OUTOFRANGE, {3, 1, 1, 0, none, 0, 0}},
+        {"InputChannel:3/Fader:4294967296/Level:0", ERR_OUTOFRANGE, {3, 1, 1, 0, 3, none, 0}},
+        {"InputChannel:3/Fader:0/Level:4294967296", ERR_OUTOFRANGE, {3, 1, 1, 0, 3, 0, none}},
+        {"Master:0/Level:2", ERR_OUTOFRANGE, {2, 2, 0, 0, 0, 2, 0}},
+        {"Master:0/Level:4294967297", ERR_OUTOFRANGE, {2, 2, 0, 0, 0, none, 0}},
     };
     // The second round finds the texts converted before: the same answers,
-    // failures included.
+    // failures included. A refused text hands out no data object.
     for (int round = 0; round < 2; ++round) {
         for (const Case& c : cases) {
             std::vector<unsigned int> words(7, 99);
             EXPECT_EQ(c.rc, core->stringToNumber(words.data(), words.size(), c.text, 64)) << c.text << round;
             EXPECT_EQ(c.words, words) << c.text << round;
+            IModelData* out = nullptr;
+            EXPECT_EQ(c.rc, core->getModelData(out, c.text, 64)) << c.text << round;
+            EXPECT_EQ(c.rc == 0, out != nullptr) << c.text << round;
+            if (out != nullptr) {
+                out->release();
+            }
         }
     }
     // A longer buffer than the core's gets zeros past the core's words.

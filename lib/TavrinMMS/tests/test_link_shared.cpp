@@ -2,6 +2,7 @@
 // pair records and their lock, the node subject, the address sets and the
 // node base's copies.
 #include <cstring>
+#include <functional>
 #include <set>
 #include <thread>
 
@@ -124,9 +125,11 @@ public:
     unsigned int update(const JVariant&, const char*, unsigned int, const MMS_FAST_ADDR&) override
     {
         ++calls;
+        if (action) action();
         return m_answer;
     }
     int calls = 0;
+    std::function<void()> action;
 
 private:
     unsigned int m_answer;
@@ -153,6 +156,34 @@ TEST(NodeSubject, SumsCountsAndNeverTurnsAFailureIntoACount)
     two.calls = 0;
     EXPECT_EQ(3u, subject.notify(JVariant(1), "x", 1, none));
     EXPECT_EQ(0, two.calls);
+}
+
+TEST(NodeSubject, ObserversThatLeaveWhileToldSkipNoOther)
+{
+    const MMS_FAST_ADDR none;
+    // Who leaves while told (observer 0, 1 or 2 of three): every observer
+    // attached when the notice began and still attached is told once.
+    const struct {
+        int toldBy;
+        int leaving;
+        std::vector<int> calls;
+        unsigned int sum;
+    } cases[] = {
+        {0, 0, {1, 1, 1}, 111}, {1, 1, {1, 1, 1}, 111}, {2, 2, {1, 1, 1}, 111},
+        {1, 0, {1, 1, 1}, 111}, {0, 2, {1, 1, 0}, 11},  {0, 1, {1, 0, 1}, 101},
+    };
+    for (const auto& c : cases) {
+        TavrinMMSPluginNodeSubject subject;
+        Observer observers[3] = {Observer(1), Observer(10), Observer(100)};
+        for (Observer& o : observers) subject.attach(&o);
+        observers[c.toldBy].action = [&] { subject.detach(&observers[c.leaving]); };
+        EXPECT_EQ(c.sum, subject.notify(JVariant(1), "x", 1, none)) << c.toldBy << c.leaving;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(c.calls[i], observers[i].calls) << c.toldBy << c.leaving << i;
+        // The one that left is told no more.
+        observers[c.toldBy].action = nullptr;
+        (void)subject.notify(JVariant(1), "x", 1, none);
+        EXPECT_EQ(c.calls[c.leaving], observers[c.leaving].calls) << c.toldBy << c.leaving;
+    }
 }
 
 TEST(AddressOrder, ShallowerFirstThenIndices)

@@ -34,8 +34,9 @@ TEST_F(CollAddress, TextToFast)
         {"K/", 0xFFFF, 0, {2}},
         {"K/C", 0xFFFF, 0, {2, 0}},
         {"K//C", 0xFFFF, 0, {2, 0}},
-        {"K/C/more/names", 0xFFFF, 0, {2, 0}},
-        {"A/whatever", 0xFFFF, 0, {0}},      // nothing after a parameter is read
+        {"K/C/more/names", 0xFFFF, 0x80000006u, {}},  // a parameter has no children
+        {"A/whatever", 0xFFFF, 0x80000006u, {}},
+        {"A//", 0xFFFF, 0, {0}},
         {"K/C", 1, 0, {2}},                  // the length ends the text
         {"B\0junk", 7, 0, {1}},              // so does an earlier terminator
         {"Kx", 0xFFFF, 0x80000006u, {}},
@@ -88,14 +89,12 @@ TEST_F(CollAddress, FastToTextAndItsSize)
     std::vector<char> shorter(count, 0);
     EXPECT_EQ(tree.top()->cnvFastToStrAddr(shorter.data(), count, &kc, 0, 1), 0x80000002u);
 
-    // Levels after a parameter: no text, but a size up to the parameter.
+    // Levels after a parameter name no node: no text and no size.
     const unsigned int past[] = {0, 1};
     const T_FAST_ADDRESS afterParam(past, nullptr, 2);
     std::memset(text, 0, sizeof(text));
     EXPECT_EQ(tree.top()->cnvFastToStrAddr(text, sizeof(text), &afterParam, 0, 0), 0x80000006u);
-    count = 0;
-    EXPECT_EQ(tree.top()->getStrAddrSize(&count, &afterParam, 0, 0), 0u);
-    EXPECT_EQ(count, 1u);
+    EXPECT_EQ(tree.top()->getStrAddrSize(&count, &afterParam, 0, 0), 0x80000006u);
 }
 
 TEST_F(CollAddress, ScalarAddresses)

@@ -47,9 +47,8 @@ TEST(CollQuery, NodeQueriesAtCollectionsAndParameters)
     unsigned char category = 9;
     ASSERT_EQ(tree.top()->getNodeCategory(&category, &atK, 0), 0u);
     EXPECT_EQ(category, 0u);
-    // A parameter answers even when the address goes on after it.
-    ASSERT_EQ(tree.top()->getNodeCategory(&category, &afterA, 0), 0u);
-    EXPECT_EQ(category, 1u);
+    // A parameter has no children: an address that goes on after it names no node.
+    EXPECT_EQ(tree.top()->getNodeCategory(&category, &afterA, 0), 0x80000006u);
 
     char name[24];
     ASSERT_EQ(tree.top()->getNodeNameFast(name, &atC, 0), 0u);

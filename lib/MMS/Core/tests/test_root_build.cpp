@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "MMS/Core/Root.h"
 #include "MMS/Core/SharedMemWrapper.h"
@@ -181,8 +183,8 @@ TEST_F(RootBuild, AddressFormsAndSizes)
         unsigned int depth;
     } cases[] = {
         {"/Top", 0, 0},           {"", 0, 0},          {"//Top//Coll", 0, 1}, {"Coll/Sub/Prm", 0, 3},
-        {"/Top/Coll/Sub/Prm/x", 0, 3}, {"/", MMS::MMS_E_PARAM, 0}, {"/Other/Coll", MMS::MMS_E_NOTEXIST, 0},
-        {"Coll/Su", MMS::MMS_E_NOTEXIST, 0},
+        {"Coll/Sub/Prm//", 0, 3}, {"/Top/Coll/Sub/Prm/x", MMS::MMS_E_NOTEXIST, 0}, {"/", MMS::MMS_E_PARAM, 0},
+        {"/Other/Coll", MMS::MMS_E_NOTEXIST, 0}, {"Coll/Su", MMS::MMS_E_NOTEXIST, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -237,6 +239,190 @@ TEST_F(RootBuild, AddressFormsAndSizes)
     EXPECT_EQ(1u, channels[1]);
     (void)ch;
     EXPECT_EQ(MMS::MMS_E_NOTFOUND, root->cnvPrmIndexToFastAddr(nodes, channels, &depth, 5, 6));
+}
+
+// A field whose top holds Level (int16[2], every attribute, unit "dB") and
+// Ch[2] { On (uint8) }: addresses that go on below either parameter name no
+// node, whichever operation is asked, in text and in fast form.
+class BelowParameter : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(0u, field.startBuild());
+        ASSERT_EQ(0u, field.createRoot("Root", "Top", 4, 4, 64));
+        JVariant minimum(-100), maximum(100), def(0), step(1), nominal(0);
+        ASSERT_EQ(0u, addPrm(field, "Root", {}, "Level", 2, MMS::MMS_TYPE_INT16, &minimum, &maximum, &def, &step,
+                             &nominal, "dB", 3));
+        ASSERT_EQ(0u, addColl(field, "Root", {}, "Ch", 2));
+        JVariant off(0), on(1);
+        ASSERT_EQ(0u, addPrm(field, "Root", {1}, "On", 1, MMS::MMS_TYPE_INT16, &off, &on, &off, &on, &off));
+        ASSERT_EQ(0u, field.finishBuild(1));
+        ASSERT_EQ(0u, field.subscribe(0, 6, 1, false));
+        trigger.calls.clear();
+    }
+    std::vector<unsigned char> dump()
+    {
+        unsigned int size = 0;
+        EXPECT_EQ(0u, field.getDumpSizeFast(&size));
+        std::vector<unsigned char> out(size);
+        unsigned int written = 0;
+        EXPECT_EQ(0u, field.getDumpFast(out.data(), &written, size, 0, 1, 6));
+        return out;
+    }
+
+    // Every operation that takes an address, in both forms; the channels
+    // are all 0.
+    struct Operation {
+        const char* name;
+        std::function<unsigned int(MMS::IField&, const char*, unsigned int)> text;
+        std::function<unsigned int(MMS::IField&, const unsigned int*, unsigned int)> fast;
+    };
+    static std::vector<Operation> operations()
+    {
+        static const unsigned int ch[5] = {0, 0, 0, 0, 0};
+        static unsigned int count = 0;
+        static unsigned char byte = 0;
+        static char name[64];
+        static JVariant value;
+        static MMS::T_PRM_ATTRIB attrib;
+        using F = MMS::IField;
+        using N = const unsigned int*;
+        using T = const char*;
+        using L = unsigned int;
+        return {
+            {"set", [](F& f, T a, L n) { return f.setPrm(JVariant(1), "Root", a, n, ch, 5, 0, 1, 0, 6, nullptr); },
+             [](F& f, N i, L d) { return f.setPrmFast(JVariant(1), "Root", i, ch, d, 0, 1, 0, 6, nullptr); }},
+            {"setArray",
+             [](F& f, T a, L n) {
+                 JVariantArray values(JVariant::TYPE_INT32, 4, 1);
+                 (void)values.setValue(0, JVariant(1));
+                 return f.setPrmArray(values, "Root", a, n, ch, ch, 5, 0, 1, 1, 0, 6, nullptr);
+             },
+             [](F& f, N i, L d) {
+                 JVariantArray values(JVariant::TYPE_INT32, 4, 1);
+                 (void)values.setValue(0, JVariant(1));
+                 return f.setPrmArrayFast(values, "Root", i, ch, ch, d, 0, 1, 1, 0, 6, nullptr);
+             }},
+            {"get", [](F& f, T a, L n) { return f.getPrm(&value, nullptr, "Root", a, n, ch, 5, 0, 6); },
+             [](F& f, N i, L d) { return f.getPrmFast(&value, nullptr, "Root", i, ch, d, 0, 6); }},
+            {"getArray",
+             [](F& f, T a, L n) {
+                 JVariantArray values(JVariant::TYPE_INT32, 4, 1);
+                 return f.getPrmArray(&values, nullptr, 0, "Root", a, n, ch, ch, 5, 0, 6);
+             },
+             [](F& f, N i, L d) {
+                 JVariantArray values(JVariant::TYPE_INT32, 4, 1);
+                 return f.getPrmArrayFast(&values, nullptr, 0, "Root", i, ch, ch, d, 0, 6);
+             }},
+            {"check",
+             [](F& f, T a, L n) {
+                 JVariant v(1);
+                 return f.checkPrm(&v, "Root", a, n, 0);
+             },
+             [](F& f, N i, L d) {
+                 JVariant v(1);
+                 return f.checkPrmFast(&v, "Root", i, d, 0);
+             }},
+            {"isChanged", [](F& f, T a, L n) { return f.isChanged(&byte, "Root", a, n, ch, 5, 0, 6); },
+             [](F& f, N i, L d) { return f.isChangedFast(&byte, "Root", i, ch, d, 0, 6); }},
+            {"children", [](F& f, T a, L n) { return f.getNumOfChildNodes(&count, "Root", a, n); },
+             [](F& f, N i, L d) { return f.getNumOfChildNodesFast(&count, "Root", i, d); }},
+            {"name", [](F& f, T a, L n) { return f.getChildNodeName(name, "Root", a, n, 0); },
+             [](F& f, N i, L d) { return f.getNodeNameFast(name, "Root", i, d); }},
+            {"arraySize", [](F& f, T a, L n) { return f.getNodeArraySize(&count, "Root", a, n); },
+             [](F& f, N i, L d) { return f.getNodeArraySizeFast(&count, "Root", i, d); }},
+            {"category", [](F& f, T a, L n) { return f.getNodeCategory(&byte, "Root", a, n); },
+             [](F& f, N i, L d) { return f.getNodeCategoryFast(&byte, "Root", i, d); }},
+            {"prmNum", [](F& f, T a, L n) { return f.getNodePrmNum(&count, "Root", a, n); },
+             [](F& f, N i, L d) { return f.getNodePrmNumFast(&count, "Root", i, d); }},
+            {"dirtyBits", [](F& f, T a, L n) { return f.getNodeDirtyBitNum(&count, "Root", a, n); },
+             [](F& f, N i, L d) { return f.getNodeDirtyBitNumFast(&count, "Root", i, d); }},
+            {"dataSize", [](F& f, T a, L n) { return f.getNodeDataSize(&count, "Root", a, n); },
+             [](F& f, N i, L d) { return f.getNodeDataSizeFast(&count, "Root", i, d); }},
+            {"attrib", [](F& f, T a, L n) { return f.getPrmAttrib(&attrib, "Root", a, n); },
+             [](F& f, N i, L d) { return f.getPrmAttribFast(&attrib, "Root", i, d); }},
+            {"type", [](F& f, T a, L n) { return f.getPrmType(&count, "Root", a, n); },
+             [](F& f, N i, L d) { return f.getPrmTypeFast(&count, "Root", i, d); }},
+            {"min", [](F& f, T a, L n) { return f.getPrmMin(&value, "Root", a, n); },
+             [](F& f, N i, L d) { return f.getPrmMinFast(&value, "Root", i, d); }},
+            {"max", [](F& f, T a, L n) { return f.getPrmMax(&value, "Root", a, n); },
+             [](F& f, N i, L d) { return f.getPrmMaxFast(&value, "Root", i, d); }},
+            {"def", [](F& f, T a, L n) { return f.getPrmDef(&value, "Root", a, n, ch, 5); },
+             [](F& f, N i, L d) { return f.getPrmDefFast(&value, "Root", i, ch, d); }},
+            {"step", [](F& f, T a, L n) { return f.getPrmStep(&value, "Root", a, n); },
+             [](F& f, N i, L d) { return f.getPrmStepFast(&value, "Root", i, d); }},
+            {"nominal", [](F& f, T a, L n) { return f.getPrmNominal(&value, "Root", a, n); },
+             [](F& f, N i, L d) { return f.getPrmNominalFast(&value, "Root", i, d); }},
+            {"unitSize", [](F& f, T a, L n) { return f.getPrmUnitSize(&count, "Root", a, n); },
+             [](F& f, N i, L d) { return f.getPrmUnitSizeFast(&count, "Root", i, d); }},
+            {"unit", [](F& f, T a, L n) { return f.getPrmUnit(name, "Root", a, n); },
+             [](F& f, N i, L d) { return f.getPrmUnitFast(name, "Root", i, d); }},
+            {"scaling", [](F& f, T a, L n) { return f.getPrmScaling(&count, "Root", a, n); },
+             [](F& f, N i, L d) { return f.getPrmScalingFast(&count, "Root", i, d); }},
+            {"kind", [](F& f, T a, L n) { return f.getPrmKind(&count, "Root", a, n); },
+             [](F& f, N i, L d) { return f.getPrmKindFast(&count, "Root", i, d); }},
+            {"address",
+             [](F& f, T a, L n) {
+                 unsigned int nodes[5];
+                 unsigned int depth = 0;
+                 return f.cnvStrToFastAddr(nodes, &depth, 5, "Root", a, n);
+             },
+             [](F& f, N i, L d) { return f.cnvFastToStrAddr(name, sizeof(name), "Root", i, d, 1); }},
+            {"addressSize", nullptr, [](F& f, N i, L d) { return f.getStrAddrSize(&count, "Root", i, d, 1); }},
+            {"scalar", nullptr, [](F& f, N i, L d) { return f.cnvFastToScalarAddr(&count, "Root", i, d); }},
+        };
+    }
+
+    RecordingTrigger trigger;
+    MMS::Field field{&trigger, nullptr, nullptr, nullptr, nullptr};
+};
+
+TEST_F(BelowParameter, AddressesPastAParameterAreRefusedByEveryOperation)
+{
+    const std::vector<unsigned char> before = dump();
+    const char* const texts[] = {"Level/x", "Level/x/y", "/Top/Level/Level", "Ch/On/More", "Ch/On/On/",
+                                 "Ch/On/a/b/c"};
+    const std::vector<unsigned int> fasts[] = {{0, 0}, {0, 0, 0}, {0, 1}, {1, 0, 0}, {1, 0, 1}, {1, 0, 0, 0, 0}};
+    for (const Operation& op : operations()) {
+        SCOPED_TRACE(op.name);
+        if (op.text) {
+            for (const char* text : texts) {
+                EXPECT_EQ(MMS::MMS_E_NOTEXIST, op.text(field, text, static_cast<unsigned int>(std::strlen(text))))
+                    << text;
+            }
+        }
+        for (const std::vector<unsigned int>& nodes : fasts) {
+            EXPECT_EQ(MMS::MMS_E_NOTEXIST, op.fast(field, nodes.data(), static_cast<unsigned int>(nodes.size())))
+                << nodes.size() << " levels from " << nodes[0];
+        }
+    }
+    EXPECT_EQ(before, dump());
+    unsigned char changed = 1;
+    ASSERT_EQ(0u, field.isChangedFast(&changed, "Root", nullptr, nullptr, 0, 0, 6));
+    EXPECT_EQ(0, changed);
+    EXPECT_TRUE(trigger.calls.empty());
+
+    // The parameters' own addresses are found by every operation.
+    const char* const own[] = {"Level", "/Top/Ch/On", "Ch/On/"};
+    const std::vector<unsigned int> ownFast[] = {{0}, {1, 0}};
+    for (const Operation& op : operations()) {
+        SCOPED_TRACE(op.name);
+        if (op.text) {
+            for (const char* text : own) {
+                EXPECT_NE(MMS::MMS_E_NOTEXIST, op.text(field, text, static_cast<unsigned int>(std::strlen(text))))
+                    << text;
+            }
+        }
+        for (const std::vector<unsigned int>& nodes : ownFast) {
+            EXPECT_NE(MMS::MMS_E_NOTEXIST, op.fast(field, nodes.data(), static_cast<unsigned int>(nodes.size())))
+                << nodes.size();
+        }
+    }
+    const unsigned int ch[5] = {0, 0, 0, 0, 0};
+    ASSERT_EQ(MMS::MMS_R_CHANGED, field.setPrm(JVariant(5), "Root", "Level", 5, ch, 5, 0, 1, 0, 6, nullptr));
+    JVariant value;
+    ASSERT_EQ(0u, field.getPrm(&value, nullptr, "Root", "/Top/Level", 10, ch, 5, 0, 6));
+    EXPECT_EQ(5, value.toInt32());
 }
 
 }  // namespace

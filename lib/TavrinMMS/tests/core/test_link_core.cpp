@@ -6,7 +6,11 @@
 // levels the core set up.
 #include <QCoreApplication>
 
+#include <string>
+#include <vector>
+
 #include "DeviceControlTestSupport.h"
+#include "MMS/Core/IField.h"
 #include "MMSFunc/mmsf_MMSAddress.h"
 #include "TMS/ThreadRepository.h"
 #include "TavrinMMS/TavrinMMSLinkControl.h"
@@ -50,6 +54,21 @@ public:
         MMSFUNC::MMSAddress at(&fields(), 0, nullptr, path);
         (void)at.setCh(0, ch);
         return at.setValue(JVariant(value));
+    }
+
+    // The values of the Mixing root as they stand.
+    std::vector<unsigned char> mixing()
+    {
+        MMS::IField* field = fields().field(TAVRIN::MMSFIELD_MIXING);
+        unsigned int size = 0;
+        EXPECT_EQ(0u, field->getExportDataSizeFast(&size, nullptr, nullptr, 0, 1) & 0x80000000u);
+        std::vector<unsigned char> out(size);
+        unsigned int written = 0;
+        EXPECT_EQ(0u, field->exportDataFast(out.data(), &written, size, nullptr, nullptr, nullptr, 0, 1, 0, 1, 0, 0,
+                                            nullptr) &
+                          0x80000000u);
+        out.resize(written);
+        return out;
     }
 
     TMS::TMSystem system;
@@ -158,6 +177,85 @@ TEST(LinkCore, TheDeviceControlThreadRunsTheLinksAndViewsUseTheLinkControl)
     ASSERT_EQ(0u, bank->getStereoLinkPair(TavrinChInfo(TavrinChInfo::CHCAT_INPUT, 10, false), partner));
     EXPECT_EQ(11, partner.getId());
     EXPECT_EQ(0x80000000u, bank->getStereoLinkPair(in6, partner));
+}
+
+TEST(LinkCore, APairMadeAgainStaysWholeAndUnchanged)
+{
+    (void)application();
+    CoreWithLinks c;
+    ASSERT_TRUE(c.core->started);
+    TavrinMMSLinkControl control;
+    ASSERT_EQ(0u, control.initialize(c.fields()));
+    const int inputs = static_cast<int>(TavrinChInfo::getInputChNum());
+    const int extInputs = static_cast<int>(TavrinChInfo::getInputExtChNum());
+    struct Pair {
+        TavrinChInfo first, second;
+        const char* relation;
+        const char* level;
+        unsigned int offset;  // of the pair in the tree's array
+    };
+    std::vector<Pair> pairs = {
+        {TavrinChInfo(TavrinChInfo::CHCAT_INPUT, 0, false), TavrinChInfo(TavrinChInfo::CHCAT_INPUT, 1, false),
+         "InputChannel/Signal/Relation", "InputChannel/Fader/Level", 0},
+        {TavrinChInfo(TavrinChInfo::CHCAT_INPUT, inputs - 2, false),
+         TavrinChInfo(TavrinChInfo::CHCAT_INPUT, inputs - 1, false), "InputChannel/Signal/Relation",
+         "InputChannel/Fader/Level", 0},
+        {TavrinChInfo(TavrinChInfo::CHCAT_AUX, 4, false), TavrinChInfo(TavrinChInfo::CHCAT_AUX, 5, false),
+         "Mix/Signal/Relation", "Mix/Fader/Level", 0},
+    };
+    if (extInputs >= 2) {
+        pairs.push_back({TavrinChInfo(TavrinChInfo::CHCAT_INPUT_EXT, extInputs - 2, false),
+                         TavrinChInfo(TavrinChInfo::CHCAT_INPUT_EXT, extInputs - 1, false),
+                         "InputChannel/Signal/Relation", "InputChannel/Fader/Level",
+                         static_cast<unsigned int>(inputs)});
+    }
+    int level = -3000;
+    for (const Pair& p : pairs) {
+        const unsigned int a = static_cast<unsigned int>(p.first.getId()) + p.offset;
+        const unsigned int b = a + 1;
+        SCOPED_TRACE(std::string(p.relation) + " " + std::to_string(a));
+        ASSERT_EQ(0u, control.makeStereoLink(p.first, p.second));
+        if (p.first.getCategory() == TavrinChInfo::CHCAT_AUX) {
+            ASSERT_EQ(0u, control.breakPanLink(p.first));  // a value a new make would change
+        }
+        const std::vector<unsigned char> made = c.mixing();
+        // Made again, in either order: nothing written, both sides linked.
+        for (bool reversed : {false, true}) {
+            ASSERT_EQ(0u, reversed ? control.makeStereoLink(p.second, p.first)
+                                   : control.makeStereoLink(p.first, p.second));
+            EXPECT_EQ(128, c.read(p.relation, a)) << reversed;
+            EXPECT_EQ(1, c.read(p.relation, b)) << reversed;
+            EXPECT_TRUE(made == c.mixing()) << reversed;
+        }
+        // The pair's values follow each other both ways.
+        level += 100;
+        EXPECT_EQ(0u, c.write(p.level, a, level) & 0x80000000u);
+        EXPECT_EQ(level, c.read(p.level, b));
+        EXPECT_EQ(0u, c.write(p.level, b, level + 50) & 0x80000000u);
+        EXPECT_EQ(level + 50, c.read(p.level, a));
+
+        // Half a pair, its second side unlinked on its own, is made whole.
+        EXPECT_EQ(0u, c.write(p.relation, b, 0) & 0x80000000u);
+        EXPECT_EQ(128, c.read(p.relation, a));
+        ASSERT_EQ(0u, control.makeStereoLink(p.first, p.second));
+        EXPECT_EQ(128, c.read(p.relation, a));
+        EXPECT_EQ(1, c.read(p.relation, b));
+        EXPECT_EQ(0u, c.write(p.level, a, level - 50) & 0x80000000u);
+        EXPECT_EQ(level - 50, c.read(p.level, b));
+    }
+
+    // A pair made across two existing pairs releases the old partners.
+    const TavrinChInfo in4(TavrinChInfo::CHCAT_INPUT, 4, false), in5(TavrinChInfo::CHCAT_INPUT, 5, false),
+        in6(TavrinChInfo::CHCAT_INPUT, 6, false), in7(TavrinChInfo::CHCAT_INPUT, 7, false);
+    ASSERT_EQ(0u, control.makeStereoLink(in4, in5));
+    ASSERT_EQ(0u, control.makeStereoLink(in6, in7));
+    ASSERT_EQ(0u, control.makeStereoLink(in5, in6));
+    EXPECT_EQ(0, c.read("InputChannel/Signal/Relation", 4));
+    EXPECT_EQ(128, c.read("InputChannel/Signal/Relation", 5));
+    EXPECT_EQ(1, c.read("InputChannel/Signal/Relation", 6));
+    EXPECT_EQ(0, c.read("InputChannel/Signal/Relation", 7));
+    EXPECT_EQ(0u, c.write("InputChannel/Fader/Level", 5, -2500) & 0x80000000u);
+    EXPECT_EQ(-2500, c.read("InputChannel/Fader/Level", 6));
 }
 
 }  // namespace
