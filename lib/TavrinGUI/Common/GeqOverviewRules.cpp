@@ -1,6 +1,9 @@
 #include "TavrinGUI/Common/GeqOverviewRules.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "TavrinCore/TavrinChInfo.h"
 #include "TavrinGUI/Common/EqEditRules.h"
@@ -211,22 +214,36 @@ int openingOffset(const FaderRangeTable& table, unsigned page, unsigned startBan
     return static_cast<int>(startBand) * kFaderPitch;
 }
 
+namespace {
+
+// value * numerator / denominator, the product first and truncated; in 64
+// bits the product of an int and a difference of two ints cannot overflow,
+// and a quotient past int stops at its end.
+int scaleTruncated(int value, int64_t numerator, int64_t denominator)
+{
+    const int64_t q = static_cast<int64_t>(value) * numerator / denominator;
+    return static_cast<int>(std::min<int64_t>(std::max<int64_t>(q, std::numeric_limits<int>::min()),
+                                              std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
 int highlightLeft(int offset, int contentWidth, int viewWidth, int overviewWidth, int highlightWidth)
 {
-    const int dx = contentWidth - viewWidth;
+    const int64_t dx = static_cast<int64_t>(contentWidth) - viewWidth;
     if (dx == 0) {
         return 0;
     }
-    return offset * (overviewWidth - highlightWidth) / dx;
+    return scaleTruncated(offset, static_cast<int64_t>(overviewWidth) - highlightWidth, dx);
 }
 
 int offsetForHighlight(int left, int contentWidth, int viewWidth, int overviewWidth, int highlightWidth)
 {
-    const int dy = overviewWidth - highlightWidth;
+    const int64_t dy = static_cast<int64_t>(overviewWidth) - highlightWidth;
     if (dy == 0) {
         return 0;
     }
-    return (contentWidth - viewWidth) * left / dy;
+    return scaleTruncated(left, static_cast<int64_t>(contentWidth) - viewWidth, dy);
 }
 
 int clampHighlight(int x, int overviewWidth, int highlightWidth)
