@@ -1,10 +1,9 @@
 #include "TavrinGUI/Common/GeqOverviewRules.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
+#include "Expression/ExpressionMath.h"
 #include "TavrinCore/TavrinChInfo.h"
 #include "TavrinGUI/Common/EqEditRules.h"
 
@@ -221,9 +220,7 @@ namespace {
 // and a quotient past int stops at its end.
 int scaleTruncated(int value, int64_t numerator, int64_t denominator)
 {
-    const int64_t q = static_cast<int64_t>(value) * numerator / denominator;
-    return static_cast<int>(std::min<int64_t>(std::max<int64_t>(q, std::numeric_limits<int>::min()),
-                                              std::numeric_limits<int>::max()));
+    return Expression::ExpressionMath::clampInt32(static_cast<int64_t>(value) * numerator / denominator);
 }
 
 }  // namespace
