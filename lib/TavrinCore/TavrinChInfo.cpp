@@ -14,7 +14,7 @@ typedef std::string (*IdFormatter)(int id);
 
 std::string numberText(int id)
 {
-    return id < 0 ? std::string("??") : std::to_string(id + 1);
+    return id < 0 ? std::string("??") : std::to_string(static_cast<long long>(id) + 1);
 }
 
 std::string sideText(int id)

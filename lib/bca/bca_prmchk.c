@@ -178,7 +178,8 @@ static bca_result_t fields(const bca_api_param_t* r)
         CHECK(upTo(b(r, 2), 1));
         return BCA_OK;
     case 17:
-        CHECK(bca_prmchkDeviceLabel(rec + 2, BCA_LABEL_LEN));
+        /* One byte past the field: a longer text is refused, not sent cut. */
+        CHECK(bca_prmchkDeviceLabel(rec + 2, BCA_LABEL_LEN + 1));
         return BCA_OK;
     case 18:
         CHECK(upTo(b(r, 2), 1));

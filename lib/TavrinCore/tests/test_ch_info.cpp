@@ -379,6 +379,7 @@ TEST(ChInfoText, DebugTexts)
         {10, 11, "AUX 12"},  {5, 1, "STIN R"},         {5, 2, "STIN ??"},     {6, 3, "FX 2"},
         {6, 4, "FX ??"},     {11, 1, "MONITOR R"},     {12, 0, "SUB 1"},      {14, 0, "MATRIX 1"},
         {0, -1, "----"},     {1, -1, "????"},          {2, -1, "****"},       {8, 0, "GRP 1"},
+        {3, INT_MAX, "CH 2147483648"}, {14, INT_MAX, "MATRIX 2147483648"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.text, TavrinChInfo(c.category, c.id, true).toString(TavrinChInfo::STR_DUMP));

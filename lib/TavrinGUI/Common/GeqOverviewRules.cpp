@@ -1,7 +1,9 @@
 #include "TavrinGUI/Common/GeqOverviewRules.h"
 
 #include <cmath>
+#include <cstdint>
 
+#include "Expression/ExpressionMath.h"
 #include "TavrinCore/TavrinChInfo.h"
 #include "TavrinGUI/Common/EqEditRules.h"
 
@@ -211,22 +213,34 @@ int openingOffset(const FaderRangeTable& table, unsigned page, unsigned startBan
     return static_cast<int>(startBand) * kFaderPitch;
 }
 
+namespace {
+
+// value * numerator / denominator, the product first and truncated; in 64
+// bits the product of an int and a difference of two ints cannot overflow,
+// and a quotient past int stops at its end.
+int scaleTruncated(int value, int64_t numerator, int64_t denominator)
+{
+    return Expression::ExpressionMath::clampInt32(static_cast<int64_t>(value) * numerator / denominator);
+}
+
+}  // namespace
+
 int highlightLeft(int offset, int contentWidth, int viewWidth, int overviewWidth, int highlightWidth)
 {
-    const int dx = contentWidth - viewWidth;
+    const int64_t dx = static_cast<int64_t>(contentWidth) - viewWidth;
     if (dx == 0) {
         return 0;
     }
-    return offset * (overviewWidth - highlightWidth) / dx;
+    return scaleTruncated(offset, static_cast<int64_t>(overviewWidth) - highlightWidth, dx);
 }
 
 int offsetForHighlight(int left, int contentWidth, int viewWidth, int overviewWidth, int highlightWidth)
 {
-    const int dy = overviewWidth - highlightWidth;
+    const int64_t dy = static_cast<int64_t>(overviewWidth) - highlightWidth;
     if (dy == 0) {
         return 0;
     }
-    return (contentWidth - viewWidth) * left / dy;
+    return scaleTruncated(left, static_cast<int64_t>(contentWidth) - viewWidth, dy);
 }
 
 int clampHighlight(int x, int overviewWidth, int highlightWidth)

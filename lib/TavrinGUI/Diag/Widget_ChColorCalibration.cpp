@@ -1,10 +1,12 @@
 #include "TavrinGUI/Diag/Widget_ChColorCalibration.h"
 
+#include <cstdint>
 #include <cstring>
 #include <new>
 
 #include <QPainter>
 
+#include "Expression/ExpressionMath.h"
 #include "ModelFramework/IModelData.h"
 #include "TavrinCore/TavrinFactoryPresetOperator.h"
 #include "TavrinGUI/Diag/MaintenancePrivate.h"
@@ -28,6 +30,13 @@ const char* const kCcReason = "ChColorCalib";
 const char* const kCcColourNames[Cc::CHCOLOR_NUM] = {"Purple", "Magenta", "Red",  "Orange",
                                                      "Yellow", "Blue",    "Cyan", "Green"};
 const char* const kCcLightNames[Cc::CHCOLOR_RGB_NUM] = {"RLight", "GLight", "BLight"};
+
+// An encoder event's step: its clicks times its speed. A product past int
+// keeps its direction and stops at int's end.
+int encoderStep(const UIWidgets::HUIEncoderEvent& event)
+{
+    return Expression::ExpressionMath::clampInt32(static_cast<int64_t>(event.delta()) * event.speed());
+}
 const char* const kCcKnobCaptions[Cc::CHCOLOR_RGB_NUM] = {"R %0", "G %0", "B %0"};
 
 #define CC_COLOUR_BUTTON(c, picture)                                                                             \
@@ -372,8 +381,7 @@ bool Widget_ChColorCalibration::panelEncoderTick(UIWidgets::HUIEncoderEvent* eve
     if (knob < 1 || knob > 3 || !selection(strip, colour)) {
         return true;
     }
-    (void)setChColorValue(strip, colour, static_cast<ChColorRGB>(knob - 1),
-                          event->delta() * static_cast<int>(event->speed()));
+    (void)setChColorValue(strip, colour, static_cast<ChColorRGB>(knob - 1), encoderStep(*event));
     return true;
 }
 
@@ -384,8 +392,7 @@ void Widget_ChColorCalibration::encoderKnob(UIWidgets::PAWidget& widget, UIWidge
     if (!isVisible() || widget.tag() < 11 || widget.tag() > 13 || !selection(strip, colour)) {
         return;
     }
-    (void)setChColorValue(strip, colour, static_cast<ChColorRGB>(widget.tag() - 11),
-                          event.delta() * static_cast<int>(event.speed()));
+    (void)setChColorValue(strip, colour, static_cast<ChColorRGB>(widget.tag() - 11), encoderStep(event));
 }
 
 unsigned Widget_ChColorCalibration::modelValueChanged(unsigned index, const ModelFramework::IModelData& data)

@@ -65,24 +65,31 @@ TEST(BcaPrmchk, TextForms)
 
 // A label is zero-terminated text: one longer than 32 characters runs past
 // its 32-byte field and is refused, never sent cut. A list entry has two
-// bytes after its label, the single request the rest of the record.
-TEST(BcaPrmchk, ChannelLabelsLongerThan32AreRefused)
+// bytes after its label, the single requests the rest of the record. An mDNS
+// name is followed by its flag, which a 33rd character fails.
+TEST(BcaPrmchk, LabelsLongerThan32AreRefused)
 {
     const size_t entryLabel = offsetof(bca_param_dev_ch_label_multi_t, entry) + offsetof(bca_ch_label_entry_t, label);
+    const size_t mdnsName = 2;
     const struct {
         uint16_t api;
         unsigned int entry;  // the list entry that holds the label
         size_t length;
         bca_result_t result;
     } cases[] = {
-        {18, 0, 32, 0}, {18, 0, 33, -32757}, {18, 0, 40, -32757}, {19, 0, 32, 0},     {19, 0, 33, -32757},
-        {19, 1, 32, 0}, {19, 1, 33, -32757}, {281, 0, 32, 0},     {281, 1, 33, -32757},
+        {17, 0, 32, 0},      {17, 0, 33, -32757},  {17, 0, 40, -32757}, {18, 0, 32, 0},      {18, 0, 33, -32757},
+        {18, 0, 40, -32757}, {19, 0, 32, 0},       {19, 0, 33, -32757}, {19, 1, 32, 0},      {19, 1, 33, -32757},
+        {281, 0, 32, 0},     {281, 1, 33, -32757}, {32, 0, 32, 0},      {32, 0, 33, -32757}, {294, 0, 33, -32757},
     };
     for (const auto& c : cases) {
         bca_api_param_t r = request(c.api);
         uint8_t* rec = reinterpret_cast<uint8_t*>(&r.param);
         size_t at = offsetof(bca_param_dev_ch_label_t, label);
-        if (c.api == 18) {
+        if (c.api == 17) {
+            at = offsetof(bca_param_dev_label_t, label);
+        } else if (c.api == 32 || c.api == 294) {
+            at = mdnsName;
+        } else if (c.api == 18) {
             r.param.dev_ch_label.channel = 1;
         } else {
             r.param.dev_ch_label_multi.count = 2;
@@ -90,7 +97,7 @@ TEST(BcaPrmchk, ChannelLabelsLongerThan32AreRefused)
             r.param.dev_ch_label_multi.entry[1].channel = 2;
             at = entryLabel + c.entry * sizeof(bca_ch_label_entry_t);
         }
-        const std::string label(c.length, 'L');
+        const std::string label(c.length, 'l');
         std::memcpy(rec + at, label.c_str(), label.size() + 1);
         EXPECT_EQ(c.result, bca_prmchkAPIArgs(&r, 0)) << c.api << " entry " << c.entry << ", " << c.length;
     }

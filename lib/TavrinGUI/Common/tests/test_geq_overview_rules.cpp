@@ -56,6 +56,12 @@ TEST(GeqOverviewRules, HighlightAndScrollMapping)
     EXPECT_EQ(0, clampHighlight(kMin, kOverviewWidth, kHighlightWidth));
     EXPECT_EQ(414, clampHighlight(414, kOverviewWidth, kHighlightWidth));
     EXPECT_EQ(413, clampHighlight(413, kOverviewWidth, kHighlightWidth));
+    // Huge offsets and edges map without overflowing; an offset past int stops at its end.
+    EXPECT_EQ(613566756, highlightLeft(kMax, kContentWidth, kViewWidth, kOverviewWidth, kHighlightWidth));
+    EXPECT_EQ(-613566756, highlightLeft(kMin, kContentWidth, kViewWidth, kOverviewWidth, kHighlightWidth));
+    EXPECT_EQ(350000000, offsetForHighlight(100000000, kContentWidth, kViewWidth, kOverviewWidth, kHighlightWidth));
+    EXPECT_EQ(kMax, offsetForHighlight(kMax, kContentWidth, kViewWidth, kOverviewWidth, kHighlightWidth));
+    EXPECT_EQ(kMin, offsetForHighlight(kMin, kContentWidth, kViewWidth, kOverviewWidth, kHighlightWidth));
     EXPECT_FALSE(startsDrag(100, 110));
     EXPECT_TRUE(startsDrag(100, 111));
     EXPECT_TRUE(startsDrag(100, 89));

@@ -6,6 +6,8 @@
 #include "TavrinGUI/Diag/Widget_ChColorCalibration.h"
 #include "UI/GUIWidget/PanelId.h"
 
+#include <climits>
+
 using namespace mainttest;
 using TAVRIN::TavrinProductInfo;
 using Cc = TAVRIN::Widget_ChColorCalibration;
@@ -109,6 +111,21 @@ TEST_F(ChColorPage, KnobsBToDTurnTheSelectedStripAndColour)
     turnKnob(*f.view, 2, 1);
     diagConsole().settle();
     EXPECT_EQ(kDefault + 1, valueOf(Cc::getChColorCalibAddress(0, Cc::CHCOLOR_CYAN, Cc::CHCOLOR_GREEN)));
+}
+
+// Clicks times speed past int keep their direction; the sum with the value
+// then lies outside the range and the step is dropped, not wrapped onto a
+// small one.
+TEST_F(ChColorPage, AHugeFastTurnIsDroppedWhole)
+{
+    for (int clicks : {0x40000001, -0x40000001, INT_MAX, INT_MIN}) {
+        turnKnob(*f.view, 1, clicks, 4);
+        diagConsole().settle();
+        EXPECT_EQ(kDefault, red5()) << clicks;
+    }
+    turnKnob(*f.view, 1, -2, 10);
+    diagConsole().settle();
+    EXPECT_EQ(kDefault - 20, red5());
 }
 
 TEST_F(ChColorPage, LeavingWithoutApplyBringsBackTheValues)
