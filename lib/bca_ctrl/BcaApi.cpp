@@ -64,7 +64,9 @@ bool checkAddMCastFlow(const bca_param_u* p) { return checkFlow(p); }
 bool checkGetMCastFlowTxList(const bca_param_u* p) { return checkFlow(p); }
 bool checkSetIPInfo(const bca_param_u* p) { return flag(p, 3); }
 bool checkGetIPInfo(const bca_param_u* p) { return flag(p, 3); }
-bool checkMdns(const bca_param_u* p) { return textLength(p, 2, 33) <= 32 && flag(p, 34); }
+// The name fills at most its 32 bytes; the byte after them is the flag, not
+// a 33rd character.
+bool checkMdns(const bca_param_u* p) { return flag(p, 34); }
 bool checkSetMdnsInfo(const bca_param_u* p) { return checkMdns(p); }
 bool checkGetMdnsInfo(const bca_param_u* p) { return checkMdns(p); }
 bool checkQueryDnsSd(const bca_param_u* p) { return checkMdns(p); }

@@ -65,6 +65,30 @@ TEST_F(BcaApiTest, OwnChecksRefuseBeforeTheLibrary)
     EXPECT_EQ(BCA_CTRL::kCtrlBadArg, api.SetGpioOutput(&id, &p)) << "GPIO of the own module";
 }
 
+// A name of the full 32 bytes ends where the flag begins: it passes with
+// either flag, and a flag past 1 is refused.
+TEST_F(BcaApiTest, MdnsNamesOfTheFullLengthPassWithTheirFlag)
+{
+    const CBCA_API::Method methods[] = {&CBCA_API::SetMdnsInfo, &CBCA_API::GetMdnsInfo, &CBCA_API::QueryDnsSd};
+    for (const CBCA_API::Method method : methods) {
+        for (const uint8_t flag : {0, 1, 2}) {
+            bca_param_u p = param();
+            uint8_t* bytes = reinterpret_cast<uint8_t*>(&p);
+            std::memset(bytes + 2, 'a', 32);
+            bytes[34] = flag;
+            unsigned short id = 0xFFFF;
+            const uint32_t result = (api.*method)(&id, &p);
+            if (flag <= 1) {
+                EXPECT_EQ(0u, result) << "flag " << int(flag);
+                EXPECT_NE(0xFFFF, id);
+            } else {
+                EXPECT_EQ(BCA_CTRL::kCtrlBadArg, result) << "flag " << int(flag);
+                EXPECT_EQ(0xFFFF, id);
+            }
+        }
+    }
+}
+
 TEST_F(BcaApiTest, LibraryCodesBecomeControlResults)
 {
     EXPECT_EQ(0u, CBCA_API::ConvertErrCode(0));
