@@ -322,3 +322,26 @@ TEST_F(ScenePage, ASceneLockedSinceTheRowWasReadIsNotDeleted)
     EXPECT_STREQ("Kept", title.toString());
     (void)TAVRIN::TavrinCopyBuffer::clear();
 }
+
+// The place a deleted scene leaves in the bank holds no scene: renumbering
+// numbers the stored scenes without gaps and fails on nothing.
+TEST_F(ScenePage, RenumberingSkipsThePlacesOfDeletedScenes)
+{
+    for (const char* number : {"A05", "A06", "A07", "A09"}) {
+        ASSERT_EQ(0u, SceneItemCacheList::store(SceneItemCacheList::BANK_A, number, number, ""));
+    }
+    ASSERT_EQ(0u, SceneItemCacheList::remove(SceneItemCacheList::BANK_A, sceneBank(0)->find("A06")));
+    ASSERT_EQ(4u, sceneBank(0)->size());
+    SceneItemCacheList list(0, SceneItemCacheList::DATE_MDY, SceneItemCacheList::TIME_24H);
+    ASSERT_EQ(0, list.setBank(SceneItemCacheList::BANK_A));
+    EXPECT_EQ(0u, list.renumber());
+    const char* const kept[][2] = {{"A00", "A05"}, {"A01", "A07"}, {"A02", "A09"}};
+    for (const auto& scene : kept) {
+        const MMSFUNC::ListItemHandle handle = sceneBank(0)->find(scene[0]);
+        ASSERT_TRUE(handle.isValid()) << scene[0];
+        JVariant title;
+        ASSERT_EQ(0u, sceneBank(0)->getInfoPrm(handle, "Info/Title", nullptr, 0, title, 0) & 0x80000000u);
+        EXPECT_STREQ(scene[1], title.toString()) << scene[0];
+    }
+    EXPECT_FALSE(sceneBank(0)->find("A03").isValid());
+}
