@@ -331,6 +331,9 @@ TEST_F(ScenePage, RenumberingSkipsThePlacesOfDeletedScenes)
         ASSERT_EQ(0u, SceneItemCacheList::store(SceneItemCacheList::BANK_A, number, number, ""));
     }
     ASSERT_EQ(0u, SceneItemCacheList::remove(SceneItemCacheList::BANK_A, sceneBank(0)->find("A06")));
+    // The console follows the file-name slots these wrote (and would put a
+    // number changed before back): let it first.
+    console.settle();
     ASSERT_EQ(4u, sceneBank(0)->size());
     SceneItemCacheList list(0, SceneItemCacheList::DATE_MDY, SceneItemCacheList::TIME_24H);
     ASSERT_EQ(0, list.setBank(SceneItemCacheList::BANK_A));
