@@ -270,8 +270,12 @@ TEST_F(ChannelConfirmation, WithdrawnQuestionTakesNoTouch)
                 tap(okButton);
                 c.settle();
             }
+            // The posted close may still wait in the queue: the slide starts when it runs.
+            EXPECT_TRUE(waitFor([&] {
+                return shownQuestion.isNull() ||
+                       shownQuestion->slideAnimation().state() == QAbstractAnimation::Running;
+            }));
             ASSERT_FALSE(shownQuestion.isNull());
-            EXPECT_EQ(QAbstractAnimation::Running, shownQuestion->slideAnimation().state());
             EXPECT_FALSE(okButton->isEnabled());
             tap(okButton);
             c.settle();
