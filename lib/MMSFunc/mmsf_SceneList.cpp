@@ -40,6 +40,12 @@ std::string ownerKey(const std::string& path)
     const std::filesystem::path normal = std::filesystem::weakly_canonical(path, error);
     return error ? std::filesystem::path(path).lexically_normal().string() : normal.string();
 }
+// A locked scene is never stored over, deleted or moved out of its bank.
+bool isLockedScene(const SceneItem* scene)
+{
+    return scene != nullptr && scene->isProtected();
+}
+
 } // namespace
 
 SceneList::SceneList()
@@ -289,8 +295,7 @@ unsigned int SceneList::store(const char* number, const char* title, const char*
     std::string replacedName;
     if (existing.isValid()) {
         // A protected scene is never stored over; nothing is touched yet.
-        const SceneItem* replaced = item(existing);
-        if (replaced != nullptr && replaced->isProtected()) {
+        if (isLockedScene(item(existing))) {
             return kProtected;
         }
         const bool lastRecalled = existing == lastSceneItem();
@@ -503,6 +508,9 @@ unsigned int SceneList::remove(const ListItemHandle& handle)
         return kRefused;
     }
     SceneItem* found = item(handle);
+    if (isLockedScene(found)) {
+        return kProtected;
+    }
     const std::string number = found != nullptr ? found->numberString() : std::string();
     const std::string name = handle.fileName();
     unsigned int rc = doRemove(handle, FILEOPERATION_REMOVE);
@@ -528,6 +536,10 @@ unsigned int SceneList::copy(ISceneList& source, const char* sourceNumber, const
     const ListItemHandle to = find(number);
     if (!from.isValid() || (&source == this && from == to) || number == nullptr) {
         return kFailure;
+    }
+    // Neither the scene copied over nor the one a move takes away may be locked.
+    if (isLockedScene(item(to)) || (move && isLockedScene(source.item(from)))) {
+        return kProtected;
     }
     unsigned int rc = 0;
     if (to.isValid() && failed(rc = doRemove(to, FILEOPERATION_COPY))) {

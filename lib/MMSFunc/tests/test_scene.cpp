@@ -570,7 +570,9 @@ TEST_F(SceneFixture, ATextTooLongToHoldFailsTheStoreAndKeepsTheScene)
     EXPECT_EQ(std::string(title.toString()), full);
 }
 
-TEST_F(SceneFixture, AProtectedSceneIsNeverStoredOver)
+// A locked scene is never stored over, deleted, copied over or moved away,
+// whoever asks; a copy of it is made as of any other.
+TEST_F(SceneFixture, AProtectedSceneIsNeverStoredOverDeletedOrMovedAway)
 {
     ASSERT_EQ(mkdir(bankA.c_str(), 0755), 0);
     SceneRecorder recorder;
@@ -585,7 +587,11 @@ TEST_F(SceneFixture, AProtectedSceneIsNeverStoredOver)
 
     recorder.reports.clear();
     EXPECT_EQ(list.store("A05", "New", "", "", 0, 0, nullptr, nullptr), 0x80000007u);
+    EXPECT_EQ(list.remove(list.find("A05")), 0x80000007u);
+    EXPECT_EQ(list.copy(list, "A06", "A05", false), 0x80000007u);
+    EXPECT_EQ(list.copy(list, "A05", "A07", true), 0x80000007u);
     EXPECT_TRUE(recorder.reports.empty());
+    EXPECT_FALSE(list.find("A07").isValid());
     ASSERT_TRUE(list.find("A05").isValid());
     EXPECT_EQ(list.fileName(list.find("A05")), name);
     EXPECT_EQ(mmsftest::readFile(bankA + "/" + name), bytes);
@@ -594,6 +600,9 @@ TEST_F(SceneFixture, AProtectedSceneIsNeverStoredOver)
     JVariant title;
     ASSERT_EQ(list.getInfoPrm(list.find("A05"), "Info/Title", nullptr, 0, title, 0), 0u);
     EXPECT_STREQ("Kept", title.toString());
+    ASSERT_EQ(list.copy(list, "A05", "A07", false), 0u);
+    EXPECT_EQ(list.itemNum(), 3u);
+    EXPECT_TRUE(list.find("A05").isValid());
 
     // Unprotected again, it is stored over as any other.
     ASSERT_EQ(list.setInfoPrm(list.find("A05"), "Info/Protect", nullptr, 0, JVariant(0), 0), 0u);

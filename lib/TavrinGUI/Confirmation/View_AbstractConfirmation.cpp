@@ -64,6 +64,7 @@ View_AbstractConfirmation::View_AbstractConfirmation(UIWidgets::ViewInfo& info, 
       m_okButton(nullptr),
       m_type(TYPE_CLOSE),
       m_slide(this),
+      m_buttonGuard(this),
       m_withdrawn(false)
 {
     setFixedSize(getGUISystem().viewLayer(info.getLayerName()).rect().size());
@@ -90,6 +91,7 @@ View_AbstractConfirmation::View_AbstractConfirmation(UIWidgets::ViewInfo& info, 
     (void)setTitle(QStringLiteral("Untitled"));
     (void)setConfirmationLevel(LEVEL_WARNING);
     m_messageLabel = findChild<UIWidgets::PALabel*>(QStringLiteral("MessageLabel"));
+    m_buttonGuard.setObjectName(QStringLiteral("ButtonGuard"));
     m_buttonGuard.setSingleShot(true);
     m_buttonGuard.setInterval(kButtonGuardMs);
     connect(&m_buttonGuard, &QTimer::timeout, this, &View_AbstractConfirmation::timeoutButtonDisable);

@@ -310,14 +310,14 @@ unsigned int SceneItemCacheList::renumber()
         return kFail;
     }
     unsigned int rc = 0;
+    unsigned int next = 0;
     const unsigned int n = list->size();
     for (unsigned int i = 0; i < n; ++i) {
+        // A deleted scene leaves its place empty: it takes no number.
         const MMSFUNC::ListItemHandle entry = list->item(i);
-        if (!entry.isValid()) {
-            rc |= kFail;
-            continue;
+        if (entry.isValid()) {
+            rc |= list->changeNumber(entry, itemcache::textOf(makeNumber(m_bank, next++)));
         }
-        rc |= list->changeNumber(entry, itemcache::textOf(makeNumber(m_bank, i)));
     }
     return rc & kFail;
 }

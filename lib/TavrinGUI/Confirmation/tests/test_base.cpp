@@ -4,7 +4,7 @@
 #include "ConfirmationTestSupport.h"
 
 #include <QPropertyAnimation>
-#include <QTest>
+#include <QTimer>
 
 #include "UI/GUIWidget/PALabel.h"
 
@@ -108,17 +108,20 @@ TEST_F(ConfirmationBase, SecondPressWithinTheGuardDoesNothingAndTheTimerGoesWith
     Probe* view = probe();
     (void)view->setType(View_AbstractConfirmation::TYPE_OK_CANCEL);
     QPointer<Probe> alive(view);
+    QPointer<QTimer> guard(view->findChild<QTimer*>(QStringLiteral("ButtonGuard")));
+    ASSERT_FALSE(guard.isNull());
     tap(button("OKButton"));
     tap(button("OKButton"));
     tap(button("CancelButton"));
     EXPECT_EQ(1, view->doneCount);
     EXPECT_EQ(0, view->cancelCount);
     EXPECT_FALSE(button("OKButton")->isEnabled());
+    EXPECT_TRUE(guard->isActive());
     // The first press closed the view: it slides out and goes, its guard
-    // timer with it.
+    // timer with it, so nothing is left to fire into it.
     EXPECT_TRUE(closedOn("LayerConfirmation"));
     EXPECT_TRUE(waitFor([&] { return alive.isNull(); }));
-    QTest::qWait(View_AbstractConfirmation::kButtonGuardMs + 100);
+    EXPECT_TRUE(guard.isNull());
 }
 
 TEST_F(ConfirmationBase, GuardEndsAfterASecondWhileTheViewStays)

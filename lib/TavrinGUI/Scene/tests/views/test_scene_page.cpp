@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "MMSFunc/mmsf_ISceneList.h"
+#include "TavrinCore/TavrinCopyBuffer.h"
 #include "TavrinCore/TavrinSceneListFacade.h"
 #include "TavrinGUI/Scene/ListItemHandleMetaType.h"
 #include "TavrinGUI/Scene/View_ServiceScene.h"
@@ -290,4 +291,60 @@ TEST_F(ScenePage, HeadersSortAndFlip)
     EXPECT_TRUE(page->sceneList().sortReverse());
     EXPECT_STREQ("b", page->sceneList()[0].title.toString());
     EXPECT_FALSE(saveScreen("scene_sorted").isEmpty());
+}
+
+// A scene locked elsewhere after the page read its row: OK on the delete
+// confirmation opened before, and a cut taken before, leave it whole.
+TEST_F(ScenePage, ASceneLockedSinceTheRowWasReadIsNotDeleted)
+{
+    ASSERT_EQ(0u, SceneItemCacheList::store(SceneItemCacheList::BANK_A, "A04", "Kept", ""));
+    View_ServiceScene* page = open();
+    ASSERT_NE(nullptr, page);
+    select("A04");
+    refresh();
+    ASSERT_EQ(SceneItemCache::STATUS_STORED, page->selectedScene().status);
+    ASSERT_EQ(0u, TAVRIN::TavrinCopyBuffer::cutScene(TAVRIN::TavrinSceneListFacade::SCENE_LIST_BANK_A, "A04", false));
+    page->menuClear();
+    ASSERT_TRUE(waitFor([&] { return popup("View_ConfirmScene") && !popup("View_ConfirmScene")->opens.empty(); }));
+    const MMSFUNC::ListItemHandle handle =
+        popup("View_ConfirmScene")->opens.back().value("_Handle").value<MMSFUNC::ListItemHandle>();
+    ASSERT_TRUE(handle.isValid());
+    ASSERT_EQ(0u, sceneBank(0)->beginEditPrm(handle));
+    ASSERT_EQ(0u, sceneBank(0)->setInfoPrm(handle, "Info/Protect", nullptr, 0, JVariant(1u), 0));
+    ASSERT_EQ(0u, sceneBank(0)->endEditPrm(handle));
+
+    EXPECT_NE(0u, SceneItemCacheList::remove(SceneItemCacheList::BANK_A, handle));
+    EXPECT_NE(0u, TAVRIN::TavrinCopyBuffer::pasteScene(TAVRIN::TavrinSceneListFacade::SCENE_LIST_BANK_B, "B04"));
+    EXPECT_FALSE(sceneBank(1)->find("B04").isValid());
+    ASSERT_TRUE(sceneBank(0)->find("A04").isValid());
+    JVariant title;
+    ASSERT_EQ(0u, sceneBank(0)->getInfoPrm(sceneBank(0)->find("A04"), "Info/Title", nullptr, 0, title, 0) & 0x80000000u);
+    EXPECT_STREQ("Kept", title.toString());
+    (void)TAVRIN::TavrinCopyBuffer::clear();
+}
+
+// The place a deleted scene leaves in the bank holds no scene: renumbering
+// numbers the stored scenes without gaps and fails on nothing.
+TEST_F(ScenePage, RenumberingSkipsThePlacesOfDeletedScenes)
+{
+    for (const char* number : {"A05", "A06", "A07", "A09"}) {
+        ASSERT_EQ(0u, SceneItemCacheList::store(SceneItemCacheList::BANK_A, number, number, ""));
+    }
+    ASSERT_EQ(0u, SceneItemCacheList::remove(SceneItemCacheList::BANK_A, sceneBank(0)->find("A06")));
+    // The console follows the file-name slots these wrote (and would put a
+    // number changed before back): let it first.
+    console.settle();
+    ASSERT_EQ(4u, sceneBank(0)->size());
+    SceneItemCacheList list(0, SceneItemCacheList::DATE_MDY, SceneItemCacheList::TIME_24H);
+    ASSERT_EQ(0, list.setBank(SceneItemCacheList::BANK_A));
+    EXPECT_EQ(0u, list.renumber());
+    const char* const kept[][2] = {{"A00", "A05"}, {"A01", "A07"}, {"A02", "A09"}};
+    for (const auto& scene : kept) {
+        const MMSFUNC::ListItemHandle handle = sceneBank(0)->find(scene[0]);
+        ASSERT_TRUE(handle.isValid()) << scene[0];
+        JVariant title;
+        ASSERT_EQ(0u, sceneBank(0)->getInfoPrm(handle, "Info/Title", nullptr, 0, title, 0) & 0x80000000u);
+        EXPECT_STREQ(scene[1], title.toString()) << scene[0];
+    }
+    EXPECT_FALSE(sceneBank(0)->find("A03").isValid());
 }
