@@ -312,7 +312,10 @@ uint32_t CBcaSeqDeviceController::request_SetDeviceLabel(Work* work, unsigned sh
     if (std::memcmp(label, cached, BCA_LABEL_LEN) == 0) {
         return 0;
     }
-    bca_param_dev_label_t* r = record<bca_param_dev_label_t>(work, 34);
+    // The label checks read the byte after the 32 label bytes as a would-be
+    // 33rd character: a record used before (the manufacturer's at power-on)
+    // must not leave one there.
+    bca_param_dev_label_t* r = record<bca_param_dev_label_t>(work, sizeof(bca_param_dev_label_t) + 1);
     std::memcpy(r->label, label, BCA_LABEL_LEN);
     work->kind = 17;
     work->requestId = kReqNotIssued;

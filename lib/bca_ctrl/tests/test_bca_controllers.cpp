@@ -65,6 +65,18 @@ TEST_F(ControllerTest, TheFactoryLabelBecomesTheConsoleLabel)
     EXPECT_EQ(0x80000000u, dev.request_SetDeviceLabel(&w, 1, 0));
 }
 
+// A new label of the full 32 characters is sent in a work record used
+// before: nothing of the earlier request is read as a 33rd character.
+TEST_F(ControllerTest, AFullLengthLabelGoesOutInAReusedRecord)
+{
+    setLabel("J001-abcdefghijklmnopqrstuvwxyz0");
+    T_DANTE_UPDATE_INFO w = work();
+    std::memset(&w.param, 0xA5, sizeof(w.param));
+    ASSERT_EQ(0u, dev.request_SetDeviceLabel(&w, 0, 0));
+    EXPECT_TRUE(issued(w));
+    EXPECT_EQ("J000-abcdefghijklmnopqrstuvwxyz0", labelOf(w));
+}
+
 TEST_F(ControllerTest, VersionTexts)
 {
     const struct {
