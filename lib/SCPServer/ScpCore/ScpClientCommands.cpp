@@ -1,6 +1,7 @@
 #include "SCPServer/ScpCore/ScpClientCommands.h"
 
 #include "SCPServer/ScpCore/ScpAttrib.h"
+#include "SCPServer/ScpCore/ScpDefs.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -33,12 +34,11 @@ ScpString lowerCopy(const ScpString& text)
     return copy;
 }
 
+// A meter byte's digit; anything else counts as 0.
 unsigned int hexDigit(unsigned int c)
 {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return 0;
+    const int digit = scpHexDigit(c);
+    return digit < 0 ? 0u : static_cast<unsigned int>(digit);
 }
 
 }  // namespace

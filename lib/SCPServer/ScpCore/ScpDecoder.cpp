@@ -1,5 +1,7 @@
 #include "SCPServer/ScpCore/ScpDecoder.h"
 
+#include "SCPServer/ScpCore/ScpDefs.h"
+
 #include <cstring>
 
 namespace SCP {
@@ -99,18 +101,12 @@ ScpAbstractDecoder::EscapeStep ScpAbstractDecoder::continueEscape(unsigned int c
         m_quoteState = 1;
         return unescape(c, stored) ? ESCAPE_STORE : ESCAPE_NOTHING;
     }
-    unsigned int digit;
-    if (c >= '0' && c <= '9') {
-        digit = c - '0';
-    } else if (c >= 'a' && c <= 'f') {
-        digit = c - 'a' + 10;
-    } else if (c >= 'A' && c <= 'F') {
-        digit = c - 'A' + 10;
-    } else {
+    const int digit = scpHexDigit(c);
+    if (digit < 0) {
         m_quoteState = 1;
         return ESCAPE_NOT_PART;
     }
-    m_hexValue = (m_hexValue << 4) | digit;
+    m_hexValue = (m_hexValue << 4) | static_cast<unsigned int>(digit);
     if (++m_hexDigits < 4) {
         return ESCAPE_NOTHING;
     }

@@ -42,6 +42,15 @@ uint32_t scpOverrideError(uint32_t current, uint32_t candidate);
 // The text written for an error id ("InternalError" for unknown numbers).
 const char* scpErrorName(uint32_t errorId);
 
+// The value of a hexadecimal digit, or -1 for any other character.
+inline int scpHexDigit(unsigned int c)
+{
+    if (c >= '0' && c <= '9') return static_cast<int>(c - '0');
+    if (c >= 'a' && c <= 'f') return static_cast<int>(c - 'a' + 10);
+    if (c >= 'A' && c <= 'F') return static_cast<int>(c - 'A' + 10);
+    return -1;
+}
+
 JLIB::HeapId getScpHeapId();
 void setScpHeapId(JLIB::HeapId heap);
 

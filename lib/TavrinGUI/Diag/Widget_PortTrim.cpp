@@ -1,11 +1,11 @@
 #include "TavrinGUI/Diag/Widget_PortTrim.h"
 
-#include <algorithm>
-#include <climits>
+#include <cstdint>
 #include <new>
 
 #include <QPainter>
 
+#include "Expression/ExpressionMath.h"
 #include "ModelFramework/IModelData.h"
 #include "TavrinGUI/Diag/MaintenancePrivate.h"
 #include "TavrinGUI/Diag/Widget_PortTrimKnob.h"
@@ -122,8 +122,8 @@ void Widget_PortTrim::encoderKnob(UIWidgets::PAWidget& knob, UIWidgets::HUIEncod
     }
     // Summed wide and held to the int range, so a large turn cannot wrap
     // round to the other end; the tree clamps to the trim's own range.
-    const long long sum = static_cast<long long>(trim->value(false, nullptr, nullptr).toInt32()) + event.delta();
-    const int value = static_cast<int>(std::min<long long>(std::max<long long>(sum, INT_MIN), INT_MAX));
+    const int value = Expression::ExpressionMath::clampInt32(
+        static_cast<int64_t>(trim->value(false, nullptr, nullptr).toInt32()) + event.delta());
     (void)trim->setValue(JVariant(value), 0);
 }
 

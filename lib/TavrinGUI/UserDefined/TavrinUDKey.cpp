@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 
-
 #include "ModelFramework/IModelData.h"
 #include "ModelFramework/IModelDataCollection.h"
 #include "TavrinCore/TavrinChInfo.h"
