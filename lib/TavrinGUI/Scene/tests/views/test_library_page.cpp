@@ -18,6 +18,8 @@
 #include "TavrinGUI/TavrinTable.h"
 #include "UI/GUIWidget/PAButton.h"
 #include "UI/GUIWidget/PALabel.h"
+#include "oswrap/oswrap.h"
+#include "zqtest/SteppedClock.h"
 
 using namespace viewtest;
 using TAVRIN::LibraryItemCache;
@@ -372,6 +374,11 @@ TEST_F(LibraryPage, AFullBankTakesNoMoreEntries)
 // the bank refuses what the store and delete confirmations do on OK.
 TEST_F(LibraryPage, APresetLockedSinceTheRowWasReadStaysWhole)
 {
+    // The console tells the page of a bank's change on its list timer: with
+    // the clock held, the page keeps the row it read before the lock.
+    unsigned int now = 0;
+    (void)oswrap_Get1msCount(&now);
+    const zqtest::SteppedClock held(now);
     (void)TAVRIN::TavrinCopyBuffer::clear();
     console.select(ch(TavrinChInfo::CHCAT_INPUT, 4));
     store(ch(TavrinChInfo::CHCAT_INPUT, 4), "Snare");
