@@ -31,8 +31,18 @@ unsigned int Widget_ChNamePlateFadeTime::setFieldCache(MMSFUNC::FieldCache* cach
 
 unsigned int Widget_ChNamePlateFadeTime::attachModel()
 {
-    if (m_cache == nullptr || !hasAddresses()) {
+    if (m_cache == nullptr) {
         // No stored scene: the plate shows the console's channel.
+        return Widget_ChNamePlate::attachModel();
+    }
+    MMSFUNC::MMSAddress* const addresses[] = {&m_name, &m_color, &m_icon};
+    if (!hasAddresses()) {
+        // The scene holds no label for this channel: left on the channel
+        // shown before, the plate would show that one's.
+        for (MMSFUNC::MMSAddress* address : addresses) {
+            (void)address->clear();
+        }
+        setTitle(QString());
         return Widget_ChNamePlate::attachModel();
     }
     std::string node;
@@ -41,20 +51,24 @@ unsigned int Widget_ChNamePlateFadeTime::attachModel()
         return kFail;
     }
     MMSFUNC::FieldCollectionForZQ fields;
-    const struct {
-        MMSFUNC::MMSAddress* address;
-        const char* leaf;
-    } parts[] = {{&m_name, "/Label/Name"}, {&m_color, "/Label/Color"}, {&m_icon, "/Label/Icon"}};
-    for (const auto& part : parts) {
-        (void)part.address->setAddress(&fields, MMSFUNC::FieldCollectionForZQ::FIELD_MIXING, nullptr,
-                                       (node + part.leaf).c_str());
-        (void)part.address->setCh(0, channel);
+    const char* const leaves[] = {"/Label/Name", "/Label/Color", "/Label/Icon"};
+    unsigned int result = 0;
+    for (size_t i = 0; i < sizeof(leaves) / sizeof(leaves[0]); ++i) {
+        MMSFUNC::MMSAddress& address = *addresses[i];
+        unsigned int rc = address.setAddress(&fields, MMSFUNC::FieldCollectionForZQ::FIELD_MIXING, nullptr,
+                                             (node + leaves[i]).c_str());
+        rc |= address.setCh(0, channel);
+        // A channel past the parameters would be left on channel 0 of its kind.
+        if ((rc & kFail) != 0) {
+            (void)address.clear();
+            result = kFail;
+        }
     }
     // The stored name stands where the plate's title is.
     const JVariant stored = getName();
     const char* name = itemcache::textOf(stored);
     setTitle(*name != '\0' ? QString::fromUtf8(name) : QString::fromStdString(chInfo().toString(TavrinChInfo::STR_SHORT_NAME)));
-    return 0;
+    return result;
 }
 
 // With a stored scene only the fade flag (slot 0) is live: the console's

@@ -3,7 +3,12 @@
 // and links of the scene being edited.
 #include "ViewsTestSupport.h"
 
+#include <QImage>
 #include <QTest>
+
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "TavrinGUI/Scene/ListItemHandleMetaType.h"
 #include "TavrinGUI/Scene/SceneItemCacheList.h"
@@ -299,4 +304,120 @@ TEST_F(FadeTimePage, APlateShowingASceneRepaintsForItsFlagOnly)
     console.close("LayerLibrary");
     ASSERT_EQ(0u, console.set(label + "Name:0", JVariant("", 16)));
     ASSERT_EQ(0u, console.set(label + "Color:0", JVariant("Blue", 16)));
+}
+
+// A plate given another channel shows what a plate made for that channel
+// shows: the scene's label of a channel the scene holds, nothing for a kind
+// without label nor for an index past the parameters, the monitor its own.
+TEST_F(FadeTimePage, AMovedPlateShowsWhatAPlateMadeForItsChannelShows)
+{
+    struct Shown {
+        std::string name, color, icon;
+    };
+    struct Label {
+        TavrinChInfo channel;
+        Shown shown;
+    };
+    // Group 13 is past every model's groups but within the parameters.
+    const Label stored[] = {{TavrinChInfo(3, 0, false), {"Kick", "Red", "Kick"}},
+                            {TavrinChInfo(4, 7, false), {"Talk", "Pink", "SpeechMic"}},
+                            {TavrinChInfo(9, 0, false), {"Wedge", "Green", "Wedge"}},
+                            {TavrinChInfo(8, 12, false), {"Spare", "Orange", "Star1"}},
+                            {TavrinChInfo(14, 3, false), {"Feed", "SkyBlue", "Video"}}};
+    // The scene holds these labels, the console its own again.
+    std::vector<std::pair<QString, JVariant>> live;
+    for (const Label& label : stored) {
+        const QString node = QString::fromStdString(label.channel.toString(TavrinChInfo::STR_ADDRESS_WITH_ROOT));
+        const std::pair<const char*, const std::string*> parts[] = {
+            {"/Label:0/Name:0", &label.shown.name}, {"/Label:0/Color:0", &label.shown.color},
+            {"/Label:0/Icon:0", &label.shown.icon}};
+        for (const auto& part : parts) {
+            live.emplace_back(node + part.first, console.get(node + part.first));
+            ASSERT_EQ(0u, console.set(live.back().first, JVariant(part.second->c_str(), 16)))
+                << live.back().first.toStdString();
+        }
+    }
+    console.settle();
+    ASSERT_EQ(0u, SceneItemCacheList::store(SceneItemCacheList::BANK_A, "A13", "Moves", ""));
+    const MMSFUNC::ListItemHandle handle = SceneItemCacheList::getHandle(JVariant("A13", 4));
+    ASSERT_TRUE(handle.isValid());
+    for (const auto& value : live) {
+        ASSERT_EQ(0u, console.set(value.first, value.second)) << value.first.toStdString();
+    }
+    console.settle();
+    View_ServiceFadeTime* page = open(false, handle);
+    ASSERT_NE(nullptr, page);
+    MMSFUNC::FieldCache* scene = page->sceneData();
+    ASSERT_NE(nullptr, scene);
+
+    const unsigned int kFail = 0x80000000u;
+    const Shown none{"", "", ""};
+    struct Step {
+        TavrinChInfo channel;
+        Shown shown;
+        unsigned int result;
+    };
+    // Each channel without a label in the scene comes after one with a label.
+    const Step steps[] = {
+        {stored[0].channel, stored[0].shown, 0},
+        {TavrinChInfo(TavrinChInfo::CHCAT_NONE, -1, false), none, 0},
+        {stored[0].channel, stored[0].shown, 0},
+        {TavrinChInfo(TavrinChInfo::CHCAT_ROLL_OUT, -1, false), none, 0},
+        {stored[2].channel, stored[2].shown, 0},
+        {TavrinChInfo(TavrinChInfo::CHCAT_TRANSPARENT, -1, false), none, 0},
+        {stored[2].channel, stored[2].shown, 0},
+        {TavrinChInfo(9, 200, false), none, kFail},
+        {stored[0].channel, stored[0].shown, 0},
+        {TavrinChInfo(3, 255, false), none, kFail},
+        {stored[1].channel, stored[1].shown, 0},
+        {TavrinChInfo(4, 8, false), none, kFail},
+        {stored[3].channel, stored[3].shown, 0},
+        {TavrinChInfo(TavrinChInfo::CHCAT_MONITOR, 0, false), {"MONITOR", "Purple", "Blank"}, 0},
+        {stored[4].channel, stored[4].shown, 0},
+        {TavrinChInfo(14, 4, false), none, kFail},
+        {stored[0].channel, stored[0].shown, 0},
+    };
+    const auto shown = [](const Widget_ChNamePlateFadeTime& p) {
+        const auto text = [](const JVariant& v) { return std::string(v.toString() != nullptr ? v.toString() : ""); };
+        return Shown{text(p.getName()), text(p.getColor()), text(p.getIcon())};
+    };
+    // Drawn on a cleared picture, as the plate does not paint its corners.
+    const auto picture = [](Widget_ChNamePlateFadeTime& p) {
+        QImage image(p.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        p.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    };
+    const std::pair<Widget_ChNamePlateFadeTime::Type, const char*> looks[] = {
+        {Widget_ChNamePlateFadeTime::TypeSmall, ":/Common/ChNamePlate/cnp_small"},
+        {Widget_ChNamePlateFadeTime::TypeNormal, ":/Common/ChNamePlate/cnp_normal"}};
+    for (const auto& look : looks) {
+        const auto plate = [&](const TavrinChInfo& channel) {
+            return std::unique_ptr<Widget_ChNamePlateFadeTime>(new Widget_ChNamePlateFadeTime(
+                page, channel, look.first, 0, Widget_ChNamePlateFadeTime::BackgroundPopup, false, look.second, 300));
+        };
+        const std::unique_ptr<Widget_ChNamePlateFadeTime> moved = plate(stored[0].channel);
+        ASSERT_EQ(0u, moved->setFieldCache(scene));
+        for (const Step& step : steps) {
+            const std::string where = step.channel.toString(TavrinChInfo::STR_DUMP) + " on " + look.second;
+            (void)moved->setChInfo(step.channel);
+            EXPECT_EQ(step.result, moved->attachModel()) << where;
+            const std::unique_ptr<Widget_ChNamePlateFadeTime> made = plate(step.channel);
+            (void)made->setFieldCache(scene);
+            EXPECT_EQ(step.result, made->attachModel()) << where;
+            const Shown got = shown(*moved);
+            const Shown want = shown(*made);
+            EXPECT_EQ(step.shown.name, got.name) << where;
+            EXPECT_EQ(step.shown.color, got.color) << where;
+            EXPECT_EQ(step.shown.icon, got.icon) << where;
+            EXPECT_EQ(step.shown.name, want.name) << where;
+            EXPECT_EQ(step.shown.color, want.color) << where;
+            EXPECT_EQ(step.shown.icon, want.icon) << where;
+            EXPECT_EQ(made->title(), moved->title()) << where;
+            EXPECT_EQ(made->nameText(nullptr), moved->nameText(nullptr)) << where;
+            EXPECT_EQ(made->colorBarImage(), moved->colorBarImage()) << where;
+            EXPECT_TRUE(picture(*made) == picture(*moved)) << where;
+        }
+    }
+    console.close("LayerLibrary");
 }
