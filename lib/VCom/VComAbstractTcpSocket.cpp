@@ -74,7 +74,10 @@ unsigned int VComAbstractTcpSocket::onAccepted(int, int) { return kVComNoEvent; 
 
 unsigned int VComAbstractTcpSocket::onDisconnected(int)
 {
-    return raise(VComSocketCallbackParam::kDisconnected);
+    // Without a socket there is no link to end, and no pass would take the
+    // event before the next link, which it would end at once. The owner is
+    // woken all the same, as by any stop.
+    return raise(m_Handle >= 0 ? VComSocketCallbackParam::kDisconnected : 0);
 }
 
 unsigned int VComAbstractTcpSocket::onReceived(int result)

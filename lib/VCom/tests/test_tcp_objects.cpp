@@ -134,6 +134,31 @@ protected:
         ASSERT_EQ(3u, readAll(client, 3).size());
     }
 
+    // A new link from the client: up at both ends, not ended by anything
+    // left from before, and carrying only its own bytes.
+    void linkStaysUp()
+    {
+        clientOwner.events.clear();
+        serverOwner.events.clear();
+        const unsigned int rc = client.connect(loopbackAddress(), loopbackAddress(), m_port);
+        ASSERT_TRUE(rc == 0 || rc == kVComInProgress) << rc;
+        ASSERT_TRUE(zqtest::waitUntil([&] {
+            clientOwner.pumpOnce(client, 5);
+            return clientOwner.has("connected") || clientOwner.has("disconnected");
+        }));
+        ASSERT_TRUE(zqtest::waitUntil([&] {
+            serverOwner.pumpOnce(server, 5);
+            return serverOwner.has("connected", 1) || serverOwner.has("disconnected");
+        }));
+        ASSERT_FALSE(clientOwner.has("disconnected"));
+        ASSERT_FALSE(serverOwner.has("disconnected"));
+        ASSERT_NO_FATAL_FAILURE(exchange());
+        EXPECT_TRUE(client.isConnected());
+        EXPECT_EQ(1u, server.numOfConnection());
+        EXPECT_FALSE(clientOwner.has("disconnected"));
+        EXPECT_FALSE(serverOwner.has("disconnected"));
+    }
+
     uint16_t m_port = 0;
     Owner serverOwner;
     Owner clientOwner;
@@ -318,6 +343,74 @@ TEST_F(TcpObjects, DisconnectEndsThePassBeforeReceivedData)
     unsigned char out[8];
     unsigned int got = 0;
     EXPECT_EQ(kVComWrongState, client.receive(out, sizeof(out), got));
+}
+
+// Stops asked with no link to end: before any link, then once, twice and
+// three times after one. Each round's link ends with a stop of its own,
+// told once at both ends.
+const int kStopsPerRound[] = {1, 1, 2, 3};
+
+TEST_F(TcpObjects, ClientStopsWithoutALinkLeaveTheNextLinkUp)
+{
+    for (const int stops : kStopsPerRound) {
+        SCOPED_TRACE(std::to_string(stops) + " stops");
+        for (int i = 0; i < stops; ++i) {
+            EXPECT_EQ(0u, client.disconnect());
+        }
+        ASSERT_NO_FATAL_FAILURE(linkStaysUp());
+        EXPECT_EQ(0u, client.disconnect());
+        EXPECT_EQ(0u, client.disconnect());  // before the pass: the same end
+        ASSERT_TRUE(clientOwner.pumpUntil(client, "disconnected"));
+        ASSERT_TRUE(serverSees("disconnected", 1));
+        EXPECT_EQ(1u, clientOwner.count("disconnected"));
+        EXPECT_EQ(1u, serverOwner.count("disconnected"));
+    }
+}
+
+// The session's object stays with the server and serves the next
+// connection; an owner may still hold it once its connection has ended.
+TEST_F(TcpObjects, SessionStopsWithoutALinkLeaveTheNextSessionUp)
+{
+    ASSERT_NO_FATAL_FAILURE(linkStaysUp());
+    IVCom* session = server.getSession(1);
+    ASSERT_NE(nullptr, session);
+    for (const int stops : kStopsPerRound) {
+        SCOPED_TRACE(std::to_string(stops) + " stops");
+        EXPECT_EQ(0u, session->disconnect());
+        ASSERT_TRUE(serverSees("disconnected", 1));
+        ASSERT_TRUE(clientOwner.pumpUntil(client, "disconnected"));
+        EXPECT_EQ(1u, serverOwner.count("disconnected"));
+        EXPECT_EQ(1u, clientOwner.count("disconnected"));
+        for (int i = 0; i < stops; ++i) {
+            EXPECT_EQ(0u, session->disconnect());
+        }
+        ASSERT_NO_FATAL_FAILURE(linkStaysUp());
+        EXPECT_EQ(session, server.getSession(1));
+    }
+}
+
+// The listener's stop: stopped and started again, the server is as one
+// that never listened.
+TEST_F(TcpObjects, ServerStopsWithoutAListenerLeaveTheNextListenerUp)
+{
+    EXPECT_EQ(0u, server.stop());
+    server.start(10, serverOwner);
+    for (const int stops : kStopsPerRound) {
+        SCOPED_TRACE(std::to_string(stops) + " stops");
+        for (int i = 0; i < stops; ++i) {
+            EXPECT_EQ(0u, server.disconnect());
+        }
+        EXPECT_EQ(kVComWrongState, server.runCallback(serverOwner));
+        ASSERT_EQ(kVComInProgress, listenOnFreePort(server, SOCK_STREAM, m_port));
+        ASSERT_NO_FATAL_FAILURE(linkStaysUp());
+        EXPECT_EQ(0u, server.disconnect());
+        ASSERT_TRUE(serverSees("disconnected", 0));
+        EXPECT_EQ(1u, serverOwner.count("disconnected", 0));
+        EXPECT_EQ(1u, serverOwner.count("disconnected", 1));
+        ASSERT_TRUE(clientOwner.pumpUntil(client, "disconnected"));
+        EXPECT_EQ(1u, clientOwner.count("disconnected"));
+        EXPECT_EQ(kVComWrongState, server.runCallback(serverOwner));
+    }
 }
 
 TEST_F(TcpObjects, ServerDisconnectClosesEverySession)

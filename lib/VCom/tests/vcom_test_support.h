@@ -84,10 +84,10 @@ public:
         return false;
     }
 
-    size_t count(const std::string& kind) const
+    size_t count(const std::string& kind, int session = -1) const
     {
         size_t n = 0;
-        for (const OwnerEvent& e : events) n += e.kind == kind ? 1 : 0;
+        for (const OwnerEvent& e : events) n += e.kind == kind && (session < 0 || e.session == session) ? 1 : 0;
         return n;
     }
 

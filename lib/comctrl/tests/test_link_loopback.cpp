@@ -53,7 +53,8 @@ unsigned int now()
 // The console side: a service of client units on its own thread.
 class Console {
 public:
-    explicit Console(unsigned int units, unsigned short wanted = 0) : m_Units(new ClientUnit[units])
+    explicit Console(unsigned int units, unsigned short wanted = 0, bool listening = true)
+        : m_Units(new ClientUnit[units])
     {
         for (unsigned int i = 0; i < units; ++i) {
             EXPECT_EQ(0u, m_Units[i].initialize(static_cast<int>(i), 1, 0, 0, 0, &observer, kCapacity));
@@ -62,14 +63,22 @@ public:
         }
         EXPECT_EQ(0u, service.initialize(m_Units.get(), units, thread));
         thread.setRunner([this] { (void)service.runCallback(); });
+        if (listening) {
+            EXPECT_TRUE(listen(wanted));
+        }
+    }
+    ~Console() { thread.stop(); }
+
+    // Listens on wanted, or on a free port.
+    bool listen(unsigned short wanted = 0)
+    {
         unsigned int result = ServerService::kFailed;
         for (int i = 0; i < 20 && result != 0; ++i) {
             port = wanted != 0 ? wanted : freePort(SOCK_STREAM);
             result = thread.call([this] { return service.listen("127.0.0.1", port); });
         }
-        EXPECT_EQ(0u, result);
+        return result == 0;
     }
-    ~Console() { thread.stop(); }
 
     ClientUnit& unit(unsigned int i) { return m_Units[i]; }
 
@@ -208,6 +217,74 @@ TEST(LinkLoopback, SendAndReceiveTimesStartAgainWithEachLink)
     ASSERT_TRUE(editor.observer.journal.waitFor("connected 0", 2));
     const unsigned int later = now();
     EXPECT_LE(later, editor.thread.call([&] { return editor.unit.lastReceivedTime(); }));
+}
+
+// The editor's next link, the links-th: up at both ends, not ended by
+// anything left from before, and carrying only its own events.
+void linkStaysUp(Console& console, Editor& editor, size_t links)
+{
+    console.executor.journal.clear();
+    editor.executor.journal.clear();
+    ASSERT_EQ(0u, editor.connect(console.port));
+    ASSERT_TRUE(editor.observer.journal.waitFor("connected 0", links));
+    ASSERT_TRUE(zqtest::waitUntil([&] {
+        return console.observer.journal.count("connected 0") >= links ||
+               editor.observer.journal.count("disconnected 0") >= links;
+    }));
+    ASSERT_TRUE(editor.thread.call([&] { return editor.unit.isConnected(); }));
+    const std::string value = "LINK:" + std::to_string(links);
+    ASSERT_EQ(0u, editor.send("KeepAlive", value.c_str()));
+    ASSERT_TRUE(console.executor.journal.waitFor("240 KeepAlive " + value));
+    ASSERT_EQ(0u, console.thread.call([&] { return console.unit(0).sendEvent(0, 0, "KeepAlive", value.c_str()); }));
+    ASSERT_TRUE(editor.executor.journal.waitFor("240 KeepAlive " + value));
+    EXPECT_EQ(1u, console.executor.journal.size());
+    EXPECT_EQ(1u, editor.executor.journal.size());
+    EXPECT_EQ(links - 1, editor.observer.journal.count("disconnected 0"));
+    EXPECT_EQ(links - 1, console.observer.journal.count("disconnected 0"));
+    EXPECT_EQ(0u, editor.observer.journal.count("connectFailed 0"));
+}
+
+// Stops asked with no link to end: before any link, then once, twice and
+// three times after one. Each round's link ends with a stop of its own,
+// told once at both ends.
+const int kStopsPerRound[] = {1, 1, 2, 3};
+
+TEST(LinkLoopback, EditorStopsWithoutALinkLeaveTheNextLinkUp)
+{
+    Console console(1);
+    Editor editor;
+    size_t links = 0;
+    for (const int stops : kStopsPerRound) {
+        SCOPED_TRACE(std::to_string(stops) + " stops after " + std::to_string(links) + " links");
+        for (int i = 0; i < stops; ++i) {
+            EXPECT_EQ(0u, editor.thread.call([&] { return editor.unit.disconnect(); }));
+        }
+        ASSERT_NO_FATAL_FAILURE(linkStaysUp(console, editor, ++links));
+        ASSERT_EQ(0u, editor.thread.call([&] { return editor.unit.disconnect(); }));
+        ASSERT_TRUE(editor.observer.journal.waitFor("disconnected 0", links));
+        ASSERT_TRUE(console.observer.journal.waitFor("disconnected 0", links));
+    }
+}
+
+// The service's stop, before it first listens and once its listener has
+// ended; its unit has no session to stop then.
+TEST(LinkLoopback, ServiceStopsWithoutAListenerLeaveTheNextListenerUp)
+{
+    Console console(1, 0, false);
+    Editor editor;
+    size_t links = 0;
+    for (const int stops : kStopsPerRound) {
+        SCOPED_TRACE(std::to_string(stops) + " stops after " + std::to_string(links) + " links");
+        for (int i = 0; i < stops; ++i) {
+            EXPECT_EQ(0u, console.thread.call([&] { return console.service.disconnect(); }));
+            EXPECT_EQ(1u, console.thread.call([&] { return console.unit(0).disconnect(); }));
+        }
+        ASSERT_TRUE(console.listen());
+        ASSERT_NO_FATAL_FAILURE(linkStaysUp(console, editor, ++links));
+        ASSERT_EQ(0u, console.thread.call([&] { return console.service.disconnect(); }));
+        ASSERT_TRUE(editor.observer.journal.waitFor("disconnected 0", links));
+        ASSERT_TRUE(console.observer.journal.waitFor("disconnected 0", links));
+    }
 }
 
 TEST(LinkLoopback, AServiceOfTwoUnitsRefusesAThirdConnection)
