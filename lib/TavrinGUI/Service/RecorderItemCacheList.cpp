@@ -66,7 +66,8 @@ RecorderItemCacheList::RecorderItemCacheList(bool withStatusManager, unsigned in
     for (RecorderItemCache& item : *this) {
         item.setOwnerList(ownerTag());
     }
-    (void)host();
+    // What a host already knows is read below.
+    (void)registerWithHost(m_Facade.getHost());
     (void)setRecState(REC_IDLE);
     (void)m_PlayModeAddress.setAddress(&m_Fields, 3, nullptr, "Recorder/Playback/Mode");
     (void)m_PlayModeAddress.setChVector(0, 0, 0, 0, 0);
@@ -78,8 +79,8 @@ RecorderItemCacheList::RecorderItemCacheList(bool withStatusManager, unsigned in
 
     connect(this, &RecorderItemCacheList::notifyRecPlay, this, &RecorderItemCacheList::notifyRecPlayEvent);
     connect(m_pHostWatch, &QTimer::timeout, this, &RecorderItemCacheList::watchHost);
-    // The watch needs the GUI thread's event loop; without one the host is
-    // still taken up on the list's next use.
+    // The watch needs the GUI thread's event loop; without one the list
+    // still registers with a host on its next use.
     const QCoreApplication* app = QCoreApplication::instance();
     if (app != nullptr && app->thread() == thread()) {
         m_pHostWatch->start(kHostWatchMs);
@@ -109,14 +110,14 @@ RecorderItemCacheList::~RecorderItemCacheList()
     }
 }
 
-void RecorderItemCacheList::registerWithHost(const std::shared_ptr<RecPlay::IRecPlayHost>& current) const
+bool RecorderItemCacheList::registerWithHost(const std::shared_ptr<RecPlay::IRecPlayHost>& current) const
 {
     if (current == nullptr) {
-        return;
+        return false;
     }
     const std::shared_ptr<RecPlay::IRecPlayHost> old = m_RegisteredHost.lock();
     if (old == current) {
-        return;
+        return false;
     }
     RecorderItemCacheList& self = const_cast<RecorderItemCacheList&>(*this);
     if (old != nullptr) {
@@ -124,19 +125,12 @@ void RecorderItemCacheList::registerWithHost(const std::shared_ptr<RecPlay::IRec
     }
     (void)current->registCallback(self);
     m_RegisteredHost = current;
+    return true;
 }
 
 void RecorderItemCacheList::watchHost()
 {
-    const std::shared_ptr<RecPlay::IRecPlayHost> current = m_Facade.getHost();
-    if (current != nullptr) {
-        if (m_RegisteredHost.lock() != current) {
-            registerWithHost(current);
-            // What the new host already knows counts as reported, its
-            // listing too.
-            notifyRecPlayEvent(RecPlay::TYPE_CHANGE_HOST_STATE);
-            notifyRecPlayEvent(RecPlay::TYPE_UPDATE_DIR_ENTRY);
-        }
+    if (host() != nullptr) {
         return;
     }
     m_RegisteredHost.reset();
@@ -157,13 +151,25 @@ void RecorderItemCacheList::watchHost()
 std::shared_ptr<RecPlay::IRecPlayHost> RecorderItemCacheList::host() const
 {
     std::shared_ptr<RecPlay::IRecPlayHost> current = m_Facade.getHost();
-    registerWithHost(current);
+    if (registerWithHost(current)) {
+        // The host tells each change once: what it reported before the list
+        // listened counts as reported now, its listing too. Queued, like the
+        // host's own news: the use at hand may be walking the entries.
+        RecorderItemCacheList& self = const_cast<RecorderItemCacheList&>(*this);
+        (void)QMetaObject::invokeMethod(
+            &self,
+            [&self] {
+                self.notifyRecPlayEvent(RecPlay::TYPE_CHANGE_HOST_STATE);
+                self.notifyRecPlayEvent(RecPlay::TYPE_UPDATE_DIR_ENTRY);
+            },
+            Qt::QueuedConnection);
+    }
     return current;
 }
 
 std::shared_ptr<RecPlay::IRecPlayData> RecorderItemCacheList::data() const
 {
-    registerWithHost(m_Facade.getHost());
+    (void)host();
     return m_Facade.getData();
 }
 

@@ -235,8 +235,8 @@ private slots:
     void watchHost();
 
 private:
-    // Both fetched at each use; a host that started after the list gets
-    // the list's callback on first use.
+    // Both fetched at each use. Whichever use first meets a host new to the
+    // list registers with it, and the list takes up what it reported before.
     std::shared_ptr<RecPlay::IRecPlayHost> host() const;
     std::shared_ptr<RecPlay::IRecPlayData> data() const;
     // Whether a request waits; one that waited too long is given up here.
@@ -247,7 +247,8 @@ private:
     unsigned int recordNewFile();
     unsigned int skipNext();
     unsigned int skipPrev();
-    void registerWithHost(const std::shared_ptr<RecPlay::IRecPlayHost>& current) const;
+    // True when the list was not registered with this host before.
+    bool registerWithHost(const std::shared_ptr<RecPlay::IRecPlayHost>& current) const;
 
     QString m_CurrentPath;
     MMSFUNC::FieldCollectionForZQ m_Fields;

@@ -16,6 +16,7 @@
 #include "TavrinGUI/Service/RecorderStatusManager.h"
 #include "TavrinGUI/Service/View_ServiceRecorder.h"
 #include "TavrinGUI/TavrinTable.h"
+#include "TavrinGUI/UserDefined/TavrinUDKeyRecorder.h"
 #include "UI/GUIWidget/PAButton.h"
 #include "oswrap/oswrap.h"
 #include "platform/RecorderModule/RecorderModuleStandIn.h"
@@ -65,59 +66,59 @@ QString status(const char* path)
     return QStringLiteral("/Status/Recorder:0/") + QLatin1String(path);
 }
 
-class RecorderHost : public servicepages::ServiceTest {
+// Two songs, a hidden one, a folder with two more and a text file.
+void makeStick(const std::string& stick)
+{
+    ASSERT_TRUE(fs::create_directory(stick));
+    writeWav(stick + "/b.wav", 2);
+    writeWav(stick + "/a.wav", 1);
+    writeWav(stick + "/.hidden.wav", 1);
+    ASSERT_TRUE(fs::create_directory(stick + "/takes"));
+    writeWav(stick + "/takes/inner.wav", 1);
+    writeWav(stick +
+                 "/takes/\xC3\xB1"
+                 "and\xC3\xBA.wav",
+             1);
+    std::ofstream(stick + "/notes.txt") << "set list";
+}
+
+// The module stand-in on a pseudo-terminal, the recorder's port.
+void openModule(std::unique_ptr<PLATFORM::RecorderModuleStandIn>& module)
+{
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(0, ::grantpt(master));
+    ASSERT_EQ(0, ::unlockpt(master));
+    struct termios settings;
+    ASSERT_EQ(0, ::tcgetattr(master, &settings));
+    ::cfmakeraw(&settings);
+    ASSERT_EQ(0, ::tcsetattr(master, TCSANOW, &settings));
+    COMM::setCommPortDevice(TAVRIN::TavrinRecPlayThread::kPortId, ::ptsname(master));
+    module.reset(new PLATFORM::RecorderModuleStandIn(COMM::makeCommPortOnDescriptor(9, master)));
+    ASSERT_TRUE(module->isOpen());
+}
+
+// The recorder thread under its system, until its host runs.
+void startRecorder(TAVRIN::TavrinRecPlayThread& recorder, tavrintest::TestSystem& system)
+{
+    ASSERT_EQ(0, recorder.initialize("RecPlay", 0, 2, 20000, 20000, 200, 10, TMS::AbstractMessage::getNullDataMap()));
+    system.children = {&recorder};
+    ASSERT_TRUE(system.startAll("RecSystem"));
+    ASSERT_TRUE(waitFor([&recorder] { return recorder.isRecPlayInitialized(); }));
+}
+
+// A list over the stick's folder; the fixtures below bring the hosts.
+class RecorderStick : public servicepages::ServiceTest {
 protected:
     void SetUp() override
     {
         servicepages::ServiceTest::SetUp();
-        const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
-        ASSERT_GE(master, 0);
-        ASSERT_EQ(0, ::grantpt(master));
-        ASSERT_EQ(0, ::unlockpt(master));
-        struct termios settings;
-        ASSERT_EQ(0, ::tcgetattr(master, &settings));
-        ::cfmakeraw(&settings);
-        ASSERT_EQ(0, ::tcsetattr(master, TCSANOW, &settings));
-        COMM::setCommPortDevice(TAVRIN::TavrinRecPlayThread::kPortId, ::ptsname(master));
-        module.reset(new PLATFORM::RecorderModuleStandIn(COMM::makeCommPortOnDescriptor(9, master)));
-        ASSERT_TRUE(module->isOpen());
         stick = folder / "STICK";
-        ASSERT_TRUE(fs::create_directory(stick));
-        writeWav(stick + "/b.wav", 2);
-        writeWav(stick + "/a.wav", 1);
-        writeWav(stick + "/.hidden.wav", 1);
-        ASSERT_TRUE(fs::create_directory(stick + "/takes"));
-        writeWav(stick + "/takes/inner.wav", 1);
-        writeWav(stick +
-                     "/takes/\xC3\xB1"
-                     "and\xC3\xBA.wav",
-                 1);
-        std::ofstream(stick + "/notes.txt") << "set list";
-
-        // The list is made before the host runs: it must take it up later.
-        list.reset(new L(true));
-        (void)list->pushSortHistory(L::SORT_TITLE, false);
-        (void)list->pushSortHistory(L::SORT_TYPE, true);
-        ASSERT_EQ(nullptr, TAVRIN::TavrinRecPlayFacade().getHost());
-
+        ASSERT_NO_FATAL_FAILURE(makeStick(stick));
         updateMade = TAVRIN::initializeTavrinUpdate() == 0;
-        ASSERT_EQ(0,
-                  recorder.initialize("RecPlay", 0, 2, 20000, 20000, 200, 10, TMS::AbstractMessage::getNullDataMap()));
-        system.children = {&recorder};
-        ASSERT_TRUE(system.startAll("RecSystem"));
-        ASSERT_TRUE(waitFor([this] { return recorder.isRecPlayInitialized(); }));
-        module->powerUp();
-        module->attach(stick);
-        ASSERT_TRUE(waitFor([this] { return list->getDeviceKind() == L::DEVICE_USB && list->size() == 3; }));
     }
     void TearDown() override
     {
-        list.reset();
-        (void)system.release();
-        // The process-wide list may have taken the host up meanwhile: it
-        // lets it go now, not at its next look, so the next test starts clean.
-        EXPECT_TRUE(QMetaObject::invokeMethod(&L::getInstance(), "watchHost"));
-        module.reset();
         COMM::setCommPortDevice(TAVRIN::TavrinRecPlayThread::kPortId, nullptr);
         if (updateMade) {
             (void)TAVRIN::finalizeTavrinUpdate();
@@ -151,11 +152,40 @@ protected:
 
     zqtest::TempDir folder{"recpage"};
     std::string stick;
+    std::unique_ptr<L> list;
+    bool updateMade = false;
+};
+
+class RecorderHost : public RecorderStick {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(RecorderStick::SetUp());
+        ASSERT_NO_FATAL_FAILURE(openModule(module));
+        // The list is made before the host runs: it must take it up later.
+        list.reset(new L(true));
+        (void)list->pushSortHistory(L::SORT_TITLE, false);
+        (void)list->pushSortHistory(L::SORT_TYPE, true);
+        ASSERT_EQ(nullptr, TAVRIN::TavrinRecPlayFacade().getHost());
+        ASSERT_NO_FATAL_FAILURE(startRecorder(recorder, system));
+        module->powerUp();
+        module->attach(stick);
+        ASSERT_TRUE(waitFor([this] { return list->getDeviceKind() == L::DEVICE_USB && list->size() == 3; }));
+    }
+    void TearDown() override
+    {
+        list.reset();
+        (void)system.release();
+        // The process-wide list may have taken the host up meanwhile: it
+        // lets it go now, not at its next look, so the next test starts clean.
+        EXPECT_TRUE(QMetaObject::invokeMethod(&L::getInstance(), "watchHost"));
+        module.reset();
+        RecorderStick::TearDown();
+    }
+
     std::unique_ptr<PLATFORM::RecorderModuleStandIn> module;
     TAVRIN::TavrinRecPlayThread recorder;
     tavrintest::TestSystem system;
-    std::unique_ptr<L> list;
-    bool updateMade = false;
 };
 
 TEST_F(RecorderHost, ListsMarksChangesFolderAndPublishes)
@@ -453,6 +483,131 @@ TEST_F(RecorderHost, LinkEventsFromAnotherThreadAreCarriedOutInTheGuiThread)
     EXPECT_TRUE(list->sortReverse());
     EXPECT_EQ(QStringList({"b.wav", "a.wav", "takes"}), names());
     TAVRIN::TavrinEventExecutor::setRecorder(nullptr);
+}
+
+// Hosts that start one after another while the list exists, each done
+// reporting its stick before the list's first use. The list's own watch is
+// stopped: it looks when the test says.
+class RecorderHostBeforeFirstUse : public RecorderStick {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(RecorderStick::SetUp());
+        list.reset(new L());
+        const QList<QTimer*> timers = list->findChildren<QTimer*>();
+        ASSERT_EQ(1, timers.size());
+        timers[0]->stop();
+        L::setInstancePtr(list.get());
+    }
+    void TearDown() override
+    {
+        L::setInstancePtr(nullptr);
+        list.reset();
+        EXPECT_TRUE(QMetaObject::invokeMethod(&L::getInstance(), "watchHost"));
+        RecorderStick::TearDown();
+    }
+    void watch() { EXPECT_TRUE(QMetaObject::invokeMethod(list.get(), "watchHost")); }
+};
+
+TEST_F(RecorderHostBeforeFirstUse, TheListTakesUpWhatItsHostReportedWhicheverUseRegistersIt)
+{
+    const QString keyFunction = QStringLiteral("/ConsoleSetup/UserDefinedKeys:0/Bank:0/Key:0/Parameter2:0");
+    std::unique_ptr<TAVRIN::TavrinUDKeyRecorder> key;
+    const struct {
+        const char* what;
+        std::function<void()> use;
+        std::function<void()> done;
+    } uses[] = {
+        {"the page opened",
+         [] {
+             servicepages::dropPage("View_ServiceRecorder");
+             ASSERT_TRUE(servicepages::openPage("View_ServiceRecorder", QMap<QString, QVariant>{{"_TabPage", 0}}));
+         },
+         [&] {
+             c.close("LayerService");
+             servicepages::dropPage("View_ServiceRecorder");
+         }},
+        // Made while the host runs: the key reads the host's state itself.
+        {"a recorder key pressed",
+         [&] {
+             ASSERT_EQ(0u, c.set(keyFunction, JVariant("Stop", 4)));
+             key.reset(new TAVRIN::TavrinUDKeyRecorder(UIWidgets::PanelId(0, 0, 11, 0, 0), 0));
+             (void)key->setModelDataCollection(c.hub.modelDataCollection());
+             (void)key->initialize();
+             ASSERT_EQ(1, key->commandIndex());
+             ASSERT_TRUE(key->isConnectStorage());
+             (void)key->press();
+         },
+         [&] {
+             key.reset();
+             (void)c.set(keyFunction, JVariant("", 0));
+         }},
+        // What the recorder confirmation's OK asks; the stick has no such file.
+        {"the confirmation's delete", [&] { EXPECT_EQ(L::kFailed, list->deleteFile("missing.wav")); }, [] {}},
+    };
+    enum { BEFORE_THE_USE, RIGHT_AFTER_IT, ONCE_IT_HAS_SETTLED, LOOKS };
+    const char* const looks[LOOKS] = {"before the use", "right after it", "once it has settled"};
+    const auto reported = [] {
+        const std::shared_ptr<RecPlay::IRecPlayData> d = TAVRIN::TavrinRecPlayFacade().getData();
+        return d != nullptr && d->getState() == RecPlay::RECPLAY_HOST_MAIN &&
+               d->getMode() == RecPlay::RECPLAY_MODE_USB && d->getUsbStorageConnectState() != 0 &&
+               d->isSearchEnd(nullptr);
+    };
+    const auto settle = [&] {
+        c.settle();
+        QCoreApplication::processEvents();
+    };
+    for (const auto& u : uses) {
+        for (int look = 0; look < LOOKS; ++look) {
+            SCOPED_TRACE(std::string(u.what) + ", the watch looking " + looks[look]);
+            std::unique_ptr<PLATFORM::RecorderModuleStandIn> module;
+            TAVRIN::TavrinRecPlayThread recorder;
+            tavrintest::TestSystem system;
+            ASSERT_NO_FATAL_FAILURE(openModule(module));
+            ASSERT_NO_FATAL_FAILURE(startRecorder(recorder, system));
+            module->powerUp();
+            module->attach(stick);
+            ASSERT_TRUE(waitFor(reported));
+            QSignalSpy heard(list.get(), &L::changeConnectDevice);
+
+            if (look == BEFORE_THE_USE) {
+                watch();
+            }
+            u.use();
+            if (look == RIGHT_AFTER_IT) {
+                watch();
+            }
+            settle();
+            if (look == ONCE_IT_HAS_SETTLED) {
+                watch();
+                settle();
+            }
+            const bool usb = list->getDeviceKind() == L::DEVICE_USB;
+            EXPECT_TRUE(usb) << "device kind " << list->getDeviceKind();
+            QStringList listed = names();
+            listed.sort();
+            EXPECT_EQ(QStringList({"a.wav", "b.wav", "takes"}), listed);
+            if (usb) {
+                EXPECT_TRUE(
+                    taken([&] { return list->execTransportCommand(L::TRANSPORT_PLAY, QStringLiteral("a.wav")); }));
+                EXPECT_TRUE(idleAnd([&] {
+                    return list->getLastPlayFileName() == QStringLiteral("a.wav") &&
+                           list->getTransport() == RecPlay::TRANSPORT_STOP;
+                }));
+            }
+            EXPECT_EQ(1, heard.count()) << "the host's state is taken up once";
+            u.done();
+
+            // A host that ends leaves nothing behind. What it sent before
+            // it ended is heard first and finds no host: the next one is
+            // new to the list until its use.
+            (void)system.release();
+            settle();
+            watch();
+            EXPECT_EQ(L::DEVICE_NONE, list->getDeviceKind());
+            EXPECT_TRUE(list->empty());
+        }
+    }
 }
 
 }  // namespace
