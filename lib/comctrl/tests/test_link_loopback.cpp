@@ -225,6 +225,9 @@ void linkStaysUp(Console& console, Editor& editor, size_t links)
 {
     console.executor.journal.clear();
     editor.executor.journal.clear();
+    // The console's stop can meet the editor's answer to its last event
+    // still unread, and the editor then sees the end as a failed receive.
+    const size_t failedBefore = editor.observer.journal.count("connectFailed 0");
     ASSERT_EQ(0u, editor.connect(console.port));
     ASSERT_TRUE(editor.observer.journal.waitFor("connected 0", links));
     ASSERT_TRUE(zqtest::waitUntil([&] {
@@ -241,7 +244,7 @@ void linkStaysUp(Console& console, Editor& editor, size_t links)
     EXPECT_EQ(1u, editor.executor.journal.size());
     EXPECT_EQ(links - 1, editor.observer.journal.count("disconnected 0"));
     EXPECT_EQ(links - 1, console.observer.journal.count("disconnected 0"));
-    EXPECT_EQ(0u, editor.observer.journal.count("connectFailed 0"));
+    EXPECT_EQ(failedBefore, editor.observer.journal.count("connectFailed 0"));
 }
 
 // Stops asked with no link to end: before any link, then once, twice and
