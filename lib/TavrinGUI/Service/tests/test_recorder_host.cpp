@@ -20,6 +20,7 @@
 #include "UI/GUIWidget/PAButton.h"
 #include "oswrap/oswrap.h"
 #include "platform/RecorderModule/RecorderModuleStandIn.h"
+#include "platform/RecorderModule/tests/RecorderModuleTestSupport.h"
 #include "zqtest/TempDir.h"
 
 #include <QCoreApplication>
@@ -50,15 +51,7 @@ namespace {
 
 void writeWav(const std::string& path, int seconds)
 {
-    SF_INFO info = {};
-    info.samplerate = 44100;
-    info.channels = 2;
-    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
-    ASSERT_NE(nullptr, file);
-    std::vector<short> frames(static_cast<size_t>(44100) * 2 * seconds, 0);
-    (void)sf_writef_short(file, frames.data(), 44100 * seconds);
-    sf_close(file);
+    zqtest::writeSilentWav(path, 44100, 2, seconds);
 }
 
 QString status(const char* path)
@@ -82,21 +75,6 @@ void makeStick(const std::string& stick)
     std::ofstream(stick + "/notes.txt") << "set list";
 }
 
-// The module stand-in on a pseudo-terminal, the recorder's port.
-void openModule(std::unique_ptr<PLATFORM::RecorderModuleStandIn>& module)
-{
-    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
-    ASSERT_GE(master, 0);
-    ASSERT_EQ(0, ::grantpt(master));
-    ASSERT_EQ(0, ::unlockpt(master));
-    struct termios settings;
-    ASSERT_EQ(0, ::tcgetattr(master, &settings));
-    ::cfmakeraw(&settings);
-    ASSERT_EQ(0, ::tcsetattr(master, TCSANOW, &settings));
-    COMM::setCommPortDevice(TAVRIN::TavrinRecPlayThread::kPortId, ::ptsname(master));
-    module.reset(new PLATFORM::RecorderModuleStandIn(COMM::makeCommPortOnDescriptor(9, master)));
-    ASSERT_TRUE(module->isOpen());
-}
 
 // The recorder thread under its system, until its host runs.
 void startRecorder(TAVRIN::TavrinRecPlayThread& recorder, tavrintest::TestSystem& system)
@@ -161,7 +139,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(RecorderStick::SetUp());
-        ASSERT_NO_FATAL_FAILURE(openModule(module));
+        ASSERT_NO_FATAL_FAILURE(zqtest::openRecorderModuleStandIn(module));
         // The list is made before the host runs: it must take it up later.
         list.reset(new L(true));
         (void)list->pushSortHistory(L::SORT_TITLE, false);
@@ -563,7 +541,7 @@ TEST_F(RecorderHostBeforeFirstUse, TheListTakesUpWhatItsHostReportedWhicheverUse
             std::unique_ptr<PLATFORM::RecorderModuleStandIn> module;
             TAVRIN::TavrinRecPlayThread recorder;
             tavrintest::TestSystem system;
-            ASSERT_NO_FATAL_FAILURE(openModule(module));
+            ASSERT_NO_FATAL_FAILURE(zqtest::openRecorderModuleStandIn(module));
             ASSERT_NO_FATAL_FAILURE(startRecorder(recorder, system));
             module->powerUp();
             module->attach(stick);

@@ -1,6 +1,7 @@
 // The recorder thread against the module stand-in serving a real folder:
 // the host on its thread, the stand-in on the far end of a pseudo-terminal.
 #include "platform/RecorderModule/RecorderModuleStandIn.h"
+#include "RecorderModuleTestSupport.h"
 
 #include "RecPlay/Core/IRecPlayData.h"
 #include "RecPlay/Core/IRecPlayHost.h"
@@ -30,32 +31,14 @@ namespace fs = std::filesystem;
 
 void writeWav(const std::string& path, int rate, int channels, int seconds)
 {
-    SF_INFO info = {};
-    info.samplerate = rate;
-    info.channels = channels;
-    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
-    ASSERT_NE(nullptr, file);
-    std::vector<short> frames(static_cast<size_t>(rate) * channels * seconds, 0);
-    EXPECT_EQ(static_cast<sf_count_t>(rate) * seconds, sf_writef_short(file, frames.data(), rate * seconds));
-    sf_close(file);
+    zqtest::writeSilentWav(path, rate, channels, seconds);
 }
 
 class RecorderModule : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
-        ASSERT_GE(master, 0);
-        ASSERT_EQ(0, ::grantpt(master));
-        ASSERT_EQ(0, ::unlockpt(master));
-        struct termios settings;
-        ASSERT_EQ(0, ::tcgetattr(master, &settings));
-        ::cfmakeraw(&settings);
-        ASSERT_EQ(0, ::tcsetattr(master, TCSANOW, &settings));
-        COMM::setCommPortDevice(TAVRIN::TavrinRecPlayThread::kPortId, ::ptsname(master));
-        module.reset(new PLATFORM::RecorderModuleStandIn(COMM::makeCommPortOnDescriptor(9, master)));
-        ASSERT_TRUE(module->isOpen());
+        ASSERT_NO_FATAL_FAILURE(zqtest::openRecorderModuleStandIn(module));
         stick = folder / "STICK";
         ASSERT_TRUE(fs::create_directory(stick));
 
