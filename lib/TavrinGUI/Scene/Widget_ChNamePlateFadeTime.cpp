@@ -35,12 +35,15 @@ unsigned int Widget_ChNamePlateFadeTime::attachModel()
         // No stored scene: the plate shows the console's channel.
         return Widget_ChNamePlate::attachModel();
     }
-    MMSFUNC::MMSAddress* const addresses[] = {&m_name, &m_color, &m_icon};
+    const struct {
+        MMSFUNC::MMSAddress* address;
+        const char* leaf;
+    } parts[] = {{&m_name, "/Label/Name"}, {&m_color, "/Label/Color"}, {&m_icon, "/Label/Icon"}};
     if (!hasAddresses()) {
         // The scene holds no label for this channel: left on the channel
         // shown before, the plate would show that one's.
-        for (MMSFUNC::MMSAddress* address : addresses) {
-            (void)address->clear();
+        for (const auto& part : parts) {
+            (void)part.address->clear();
         }
         setTitle(QString());
         return Widget_ChNamePlate::attachModel();
@@ -51,16 +54,14 @@ unsigned int Widget_ChNamePlateFadeTime::attachModel()
         return kFail;
     }
     MMSFUNC::FieldCollectionForZQ fields;
-    const char* const leaves[] = {"/Label/Name", "/Label/Color", "/Label/Icon"};
     unsigned int result = 0;
-    for (size_t i = 0; i < sizeof(leaves) / sizeof(leaves[0]); ++i) {
-        MMSFUNC::MMSAddress& address = *addresses[i];
-        unsigned int rc = address.setAddress(&fields, MMSFUNC::FieldCollectionForZQ::FIELD_MIXING, nullptr,
-                                             (node + leaves[i]).c_str());
-        rc |= address.setCh(0, channel);
+    for (const auto& part : parts) {
+        unsigned int rc = part.address->setAddress(&fields, MMSFUNC::FieldCollectionForZQ::FIELD_MIXING, nullptr,
+                                                   (node + part.leaf).c_str());
+        rc |= part.address->setCh(0, channel);
         // A channel past the parameters would be left on channel 0 of its kind.
         if ((rc & kFail) != 0) {
-            (void)address.clear();
+            (void)part.address->clear();
             result = kFail;
         }
     }

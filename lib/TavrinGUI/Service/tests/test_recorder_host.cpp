@@ -29,12 +29,10 @@
 #include <sndfile.h>
 
 #include <atomic>
-#include <fcntl.h>
 #include <functional>
 #include <filesystem>
 #include <fstream>
 #include <stdlib.h>
-#include <termios.h>
 #include <thread>
 #include <time.h>
 #include <unistd.h>
@@ -74,7 +72,6 @@ void makeStick(const std::string& stick)
              1);
     std::ofstream(stick + "/notes.txt") << "set list";
 }
-
 
 // The recorder thread under its system, until its host runs.
 void startRecorder(TAVRIN::TavrinRecPlayThread& recorder, tavrintest::TestSystem& system)

@@ -14,12 +14,10 @@
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <stdlib.h>
-#include <termios.h>
 #include <unistd.h>
 #include <vector>
 
