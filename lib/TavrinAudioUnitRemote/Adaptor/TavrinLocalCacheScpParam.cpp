@@ -276,6 +276,15 @@ bool TavrinLocalCacheScpParam::IsMMSFeedbackDirty(FeedbackParamType kind, unsign
     return true;
 }
 
+bool TavrinLocalCacheScpParam::IsMMSFeedbackPending(FeedbackParamType kind, unsigned char port,
+                                                    unsigned char channel) const
+{
+    if (kind > FEEDBACK_48V || port >= kPorts || channel >= kChannels)
+        return false;
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_feedback[kind][port][channel] != FEEDBACK_NONE;
+}
+
 uint32_t TavrinLocalCacheScpParam::SetActiveSenseReceived()
 {
     std::lock_guard<std::mutex> lock(m_lock);

@@ -84,6 +84,8 @@ public:
                                  FeedbackDirtyFactor origin);
     bool IsMMSFeedbackDirty(FeedbackParamType kind, unsigned char port, unsigned char channel,
                             FeedbackDirtyFactor& origin);
+    // Whether a mark waits for the roll-out; the mark stays.
+    bool IsMMSFeedbackPending(FeedbackParamType kind, unsigned char port, unsigned char channel) const;
 
     uint32_t SetActiveSenseReceived();
     uint32_t ClearActiveSenseReceived();

@@ -1,5 +1,6 @@
 #include "TavrinAudioUnitRemote/Adaptor/TavrinSCPClientParamReqApplicant.h"
 
+#include "MMS/Core/ISetChecker.h"
 #include "MMS/Core/PrmAttrib.h"
 #include "SCPServer/ScpCore/ScpClient.h"
 #include "TavrinAudioUnitRemote/Adaptor/TavrinLocalCacheScpParam.h"
@@ -30,6 +31,37 @@ bool isScpClientWrite(uint8_t treeFactor)
     return treeFactor == TavrinSCPClientFactorConverter::kClientTreeFactor ||
            treeFactor == TavrinSCPClientFactorConverter::kRolloutTreeFactor;
 }
+
+Cache::FeedbackParamType feedbackKindOf(uint32_t item)
+{
+    return item == 0 ? Cache::FEEDBACK_HA_GAIN : Cache::FEEDBACK_48V;
+}
+
+// Keeps the console's value of an element that carries a console change
+// the SCP client has not taken yet. The tree asks while it holds its set
+// lock, so no console write lands between the question and the write.
+class KeepUnsentConsoleChange : public MMS::ISetChecker {
+public:
+    KeepUnsentConsoleChange(DeviceControl::IFacade& facade, const uint32_t* fastAddress, const uint32_t* indices,
+                            uint32_t levels)
+        : m_facade(facade), m_fastAddress(fastAddress), m_indices(indices), m_levels(levels)
+    {
+    }
+    bool check(unsigned char stored, unsigned char) const override
+    {
+        if (isScpClientWrite(stored))
+            return false;
+        unsigned char changed = 0;
+        return !applicantFailed(m_facade.isChangedFast(&changed, nullptr, m_fastAddress, m_indices, m_levels, 0)) &&
+               changed != 0;
+    }
+
+private:
+    DeviceControl::IFacade& m_facade;
+    const uint32_t* m_fastAddress;
+    const uint32_t* m_indices;
+    uint32_t m_levels;
+};
 
 }  // namespace
 
@@ -223,11 +255,23 @@ uint32_t TavrinSCPClientParamReqApplicant::forceSetParameter(DeviceControl::IFac
     uint32_t rackY = 0xFFFFFFFFu;
     if (converter->mms2scp(port, rackY, x, y, unit) != 0)
         return 0;
+    // The change mark is taken before the value is read: what goes out here
+    // is not sent again by the change pass, and a console write that lands
+    // meanwhile keeps its mark and goes out after it.
+    unsigned char changed = 0;
+    (void)facade->isChangedFast(&changed, nullptr, m_fastAddress[item], indices, kLevels, 1);
     JVariant value;
     unsigned char treeFactor = 0;
     if (applicantFailed(facade->getPrmFast(&value, &treeFactor, nullptr, m_fastAddress[item], indices, kLevels, 0)))
         return kApplicantFailed;
     if (skipScpWrites && isScpClientWrite(treeFactor))
+        return 0;
+    // A rack value on its way into this channel is newer than a console
+    // value that has not changed since it went out or came in: sending that
+    // one would undo the rack's.
+    const bool consoleChange = changed != 0 && !isScpClientWrite(treeFactor);
+    if (!consoleChange && cache.IsMMSFeedbackPending(feedbackKindOf(item), static_cast<unsigned char>(port),
+                                                     static_cast<unsigned char>(x)))
         return 0;
     unsigned int scaling = 1;
     (void)facade->getPrmScalingFast(&scaling, nullptr, m_fastAddress[item], kLevels);
@@ -487,7 +531,7 @@ uint32_t TavrinSCPClientParamReqApplicant::setMMSRolloutDirty(uint32_t item, uin
     unsigned char list[64];
     std::memset(list, TavrinHACtrl_SCPSubAddressConverter::kListEnd, sizeof(list));
     if (m_converters[unit].scpXAddr2mmsChVector(list, port, unit) == 0) {
-        const auto kind = item == 0 ? Cache::FEEDBACK_HA_GAIN : Cache::FEEDBACK_48V;
+        const auto kind = feedbackKindOf(item);
         for (unsigned char entry : list) {
             if (entry >= TavrinHACtrl_SCPSubAddressConverter::kListEnd)
                 break;
@@ -499,7 +543,8 @@ uint32_t TavrinSCPClientParamReqApplicant::setMMSRolloutDirty(uint32_t item, uin
     return 0;
 }
 
-uint32_t TavrinSCPClientParamReqApplicant::mmsParameterRollout(TavrinLocalCacheScpParam* cache)
+uint32_t TavrinSCPClientParamReqApplicant::mmsParameterRollout(TavrinLocalCacheScpParam* cache,
+                                                               bool consoleChangesSent)
 {
     if (cache == nullptr || m_collection == nullptr || m_items == nullptr)
         return kApplicantFailed;
@@ -528,8 +573,12 @@ uint32_t TavrinSCPClientParamReqApplicant::mmsParameterRollout(TavrinLocalCacheS
                                                ? TavrinSCPClientFactorConverter::kRolloutTreeFactor
                                                : (m_factors != nullptr ? m_factors->scp2mms(0)
                                                                        : TavrinSCPClientFactorConverter::kClientTreeFactor);
-                const uint32_t r =
-                    facade->setPrmFast(value, nullptr, m_fastAddress[kind], indices, kLevels, treeFactor, 1, 0, nullptr);
+                // A console change that has not gone out yet stays, also one
+                // made after the rack's value came in: the change pass sends
+                // it to the rack.
+                const KeepUnsentConsoleChange keep(*facade, m_fastAddress[kind], indices, kLevels);
+                const uint32_t r = facade->setPrmFast(value, nullptr, m_fastAddress[kind], indices, kLevels, treeFactor,
+                                                      1, 0, consoleChangesSent ? &keep : nullptr);
                 if (applicantFailed(r)) {
                     char model[32];
                     cache->GetModelName(model);

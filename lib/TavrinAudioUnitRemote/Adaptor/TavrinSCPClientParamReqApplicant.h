@@ -58,7 +58,10 @@ public:
     static uint32_t checkSCPClientSendError(uint32_t scpResult);
     uint32_t setMMSRolloutDirty(uint32_t item, uint32_t unit, TavrinLocalCacheScpParam* cache, uint32_t port,
                                 uint32_t channel);
-    uint32_t mmsParameterRollout(TavrinLocalCacheScpParam* cache);
+    // consoleChangesSent: the console's own head-amp changes go to the racks
+    // (head-amp control is on); a channel whose change has not gone out yet
+    // keeps it then.
+    uint32_t mmsParameterRollout(TavrinLocalCacheScpParam* cache, bool consoleChangesSent);
 
     // Where the full synchronisation goes on (-1: from the start).
     int32_t resumeItem() const { return m_resumeItem; }

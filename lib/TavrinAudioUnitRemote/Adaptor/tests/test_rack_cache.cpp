@@ -108,10 +108,15 @@ TEST_F(RackCache, PortsAndRolloutMarks)
                                                          static_cast<Cache::FeedbackDirtyFactor>(bad)));
     EXPECT_EQ(0x80000000u, cache.SetMMSFeedbackDirty(Cache::FEEDBACK_48V, 64, 1, Cache::FEEDBACK_FROM_UNIT));
     ASSERT_EQ(0u, cache.SetMMSFeedbackDirty(Cache::FEEDBACK_48V, 5, 7, Cache::FEEDBACK_FROM_UNIT));
+    EXPECT_TRUE(cache.IsMMSFeedbackPending(Cache::FEEDBACK_48V, 5, 7));
+    EXPECT_TRUE(cache.IsMMSFeedbackPending(Cache::FEEDBACK_48V, 5, 7)) << "asking takes nothing";
+    EXPECT_FALSE(cache.IsMMSFeedbackPending(Cache::FEEDBACK_HA_GAIN, 5, 7));
+    EXPECT_FALSE(cache.IsMMSFeedbackPending(Cache::FEEDBACK_48V, 64, 7));
     Cache::FeedbackDirtyFactor origin = Cache::FEEDBACK_NONE;
     EXPECT_TRUE(cache.IsMMSFeedbackDirty(Cache::FEEDBACK_48V, 5, 7, origin));
     EXPECT_EQ(Cache::FEEDBACK_FROM_UNIT, origin);
     EXPECT_FALSE(cache.IsMMSFeedbackDirty(Cache::FEEDBACK_48V, 5, 7, origin));
+    EXPECT_FALSE(cache.IsMMSFeedbackPending(Cache::FEEDBACK_48V, 5, 7));
 }
 
 // The card's thread and the SCP task write one cache at once; each

@@ -332,7 +332,7 @@ uint32_t TavrinSCPClientModule::cyclicJob()
             }
         }
         if (s.cache != nullptr && s.client != nullptr)
-            (void)getModelApplciant(s).mmsParameterRollout(s.cache);
+            (void)getModelApplciant(s).mmsParameterRollout(s.cache, m_haControlActive.load());
     }
     m_activeSenseIndex = (m_activeSenseIndex + 1) % kSlots;
     return result;

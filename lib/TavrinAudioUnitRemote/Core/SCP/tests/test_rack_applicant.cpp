@@ -181,7 +181,7 @@ TEST_F(RackApplicant, RolloutWritesOneMarkedChannelPerCall)
         ASSERT_EQ(0u, cache->SetMMSFeedbackDirty(Cache::FEEDBACK_HA_GAIN, 7, ch, Cache::FEEDBACK_FROM_UNIT));
     ASSERT_EQ(0u, cache->SetMMSFeedbackDirty(Cache::FEEDBACK_HA_GAIN, 7, 50, Cache::FEEDBACK_FROM_UNIT));
     for (unsigned int call = 0; call < 3; ++call)
-        ASSERT_EQ(0u, applicant().mmsParameterRollout(cache));
+        ASSERT_EQ(0u, applicant().mmsParameterRollout(cache, true));
     EXPECT_EQ(3000, RackConsole::gain(3));
     EXPECT_EQ(3000, RackConsole::gain(9));
     EXPECT_NE(3000, RackConsole::gain(50)) << "no slot input of this product";
@@ -196,7 +196,23 @@ TEST_F(RackApplicant, RolloutWritesOneMarkedChannelPerCall)
     const unsigned int channels[5] = {0, 9, 0, 0, 0};
     ASSERT_EQ(0u, facade->getPrmFast(&value, &origin, nullptr, fast, channels, depth, 0) & 0x80000000u);
     EXPECT_EQ(0xA0, origin);
-    EXPECT_EQ(0x80000000u, applicant().mmsParameterRollout(nullptr));
+    EXPECT_EQ(0x80000000u, applicant().mmsParameterRollout(nullptr, true));
     EXPECT_EQ(0x80000000u, applicant().updateProduct(SLOT_CONTROL_PRODUCT_MAX));
     EXPECT_EQ(SLOT_CONTROL_PRODUCT_ZQ8, applicant().getProduct());
+}
+
+// A console change not sent yet keeps its channel from a rack's value while
+// console changes go to the racks; with head-amp control off they never go
+// out, and the channel follows its rack.
+TEST_F(RackApplicant, RolloutKeepsAnUnsentConsoleChangeOnlyWhileChangesGoOut)
+{
+    ASSERT_EQ(0u, cache->SetInputPortGain(Cache::FACTOR_REMOTE_UNIT, 7, 30));
+    const std::pair<bool, int> cases[] = {{true, 1200}, {false, 3000}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(0u, RackConsole::setGain(3, 1200));
+        ASSERT_EQ(0u, cache->SetMMSFeedbackDirty(Cache::FEEDBACK_HA_GAIN, 7, 3, Cache::FEEDBACK_FROM_UNIT));
+        ASSERT_EQ(0u, applicant().mmsParameterRollout(cache, c.first));
+        EXPECT_EQ(c.second, RackConsole::gain(3)) << c.first;
+        EXPECT_FALSE(cache->IsMMSFeedbackPending(Cache::FEEDBACK_HA_GAIN, 7, 3)) << "the mark was taken";
+    }
 }
