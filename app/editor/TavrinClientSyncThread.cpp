@@ -60,7 +60,8 @@ TavrinClientSyncThread::TavrinClientSyncThread()
       m_SyncDirection(0),
       m_EditorState(EDITORSTAT_OFFLINE),
       m_MeterClient("239.192.0.164", 50240),
-      m_LastSelectedCh(0xFFFFFFFFu)
+      m_SeenSelectedCh(0),
+      m_SelectedChPending(false)
 {
     m_pDirectories.reset(new (std::nothrow) TavrinSyncDirectories());
     if (!m_pDirectories) {
@@ -416,33 +417,48 @@ unsigned int TavrinClientSyncThread::handleCommand(const std::string& command, c
     }
     if (command == "Scene") {
         if (textOf(message, "Operation") == "Recall" && textOf(message, "Status") == "Start") {
-            (void)TavrinEventMaker::recallSceneEvent(key, args, textOf(message, "NumberString"));
-            return sendLinkEvent(key, args);
+            return sendMadeEvent(TavrinEventMaker::recallSceneEvent(key, args, textOf(message, "NumberString")), key,
+                                 args);
         }
         return 0;
     }
     if (command == "Transport") {
-        (void)TavrinEventMaker::transportEvent(key, args, textOf(message, "Operation"), textOf(message, "FileName"),
-                                               textOf(message, "NumberString"));
-        return sendLinkEvent(key, args);
+        return sendMadeEvent(TavrinEventMaker::transportEvent(key, args, textOf(message, "Operation"),
+                                                              textOf(message, "FileName"),
+                                                              textOf(message, "NumberString")),
+                             key, args);
     }
     if (command == "PlayList") {
         const std::string operation = textOf(message, "Operation");
+        unsigned int made = 0;
         if (operation == "Sort") {
-            (void)TavrinEventMaker::playListSortEvent(key, args, textOf(message, "ModeName"),
-                                                      textOf(message, "Direction"));
+            made = TavrinEventMaker::playListSortEvent(key, args, textOf(message, "ModeName"),
+                                                       textOf(message, "Direction"));
         } else if (operation == "Mark") {
-            (void)TavrinEventMaker::playListMarkEvent(key, args, textOf(message, "Kind"), textOf(message, "FileName"),
-                                                      textOf(message, "NumberString"));
+            made = TavrinEventMaker::playListMarkEvent(key, args, textOf(message, "Kind"),
+                                                       textOf(message, "FileName"), textOf(message, "NumberString"));
         } else if (operation == "ChangeDirectory") {
-            (void)TavrinEventMaker::playListChangeDirectoryEvent(key, args, textOf(message, "DirName"),
-                                                                 textOf(message, "NumberString"));
+            made = TavrinEventMaker::playListChangeDirectoryEvent(key, args, textOf(message, "DirName"),
+                                                                  textOf(message, "NumberString"));
         } else {
             return 0;
         }
-        return sendLinkEvent(key, args);
+        return sendMadeEvent(made, key, args);
     }
     return 0;
+}
+
+// An event whose text the maker refused is not sent: what it kept of the
+// text would reach the console as another command.
+unsigned int TavrinClientSyncThread::sendMadeEvent(unsigned int made, const std::string& key,
+                                                   const std::string& args)
+{
+    if (failed(made)) {
+        J_DEVICELOG("[E] TavrinClientSyncThread::sendMadeEvent - %s does not fit its fields, not sent\n",
+                    key.c_str());
+        return made;
+    }
+    return sendLinkEvent(key, args);
 }
 
 unsigned int TavrinClientSyncThread::sendLinkEvent(const std::string& key, const std::string& args)
@@ -478,41 +494,44 @@ unsigned int TavrinClientSyncThread::onChangeMMSParam()
     if (m_pUnit == nullptr) {
         return kFailed;
     }
-    (void)sendSelectedChannel();
-    return m_pUnit->notifyPrmChanged();
+    const unsigned int selected = m_EditorState == EDITORSTAT_SYNCHRONIZED ? sendSelectedChannel(false) : 0u;
+    return (selected | m_pUnit->notifyPrmChanged()) & kFailed;
 }
 
-// The selected channel goes to the console while the switch is on, once
-// per change (a value the console sent is not echoed back).
-unsigned int TavrinClientSyncThread::sendSelectedChannel()
+// On entering the synchronized state the console learns the editor's
+// channel while the switch is on. Afterwards each change made here goes out
+// while the switch is on; a channel the console (or another link) chose,
+// written with a factor of 0xE0 or more, is not sent back. A send the event
+// port refused is tried again until it goes, the switch is turned off or
+// the console chooses another channel.
+unsigned int TavrinClientSyncThread::sendSelectedChannel(bool entering)
 {
-    if (!m_SelectedChAddress.isValid() || !m_SyncSelectedChAddress.isValid() ||
-        m_EditorState < EDITORSTAT_SYNCHRONIZED) {
-        return 0;
-    }
     JVariant on, selected;
     unsigned char factor = 0;
-    DeviceControl::IFacade* facade = m_facadeCollection.getFacade(15);
-    static const char kSelected[] = "Common/SelectedCH";
-    if (failed(m_SyncSelectedChAddress.getValue(on)) || on.toUInt32() == 0 || facade == nullptr ||
-        failed(facade->getPrm(&selected, &factor, nullptr, kSelected, sizeof(kSelected), nullptr, 0, 0)) ||
-        selected.toUInt32() == m_LastSelectedCh) {
-        return 0;
+    if (failed(m_SyncSelectedChAddress.getValue(on)) || failed(m_SelectedChAddress.getValue(selected, &factor))) {
+        J_DEVICELOG("[E] TavrinClientSyncThread::sendSelectedChannel - cannot read the selected channel!\n");
+        m_SelectedChPending = false;
+        return kFailed;
     }
-    // A channel the console (or another link) selected is not sent back.
-    if (factor >= 0xE0) {
-        m_LastSelectedCh = selected.toUInt32();
+    const unsigned int channel = selected.toUInt32();
+    if (entering || channel != m_SeenSelectedCh) {
+        m_SeenSelectedCh = channel;
+        m_SelectedChPending = entering || factor < 0xE0;
+    }
+    if (on.toUInt32() == 0) {
+        m_SelectedChPending = false;
+    }
+    if (!m_SelectedChPending) {
         return 0;
     }
     std::string key, args;
-    if (failed(TavrinEventMaker::changeSelectedChEvent(key, args))) {
-        return kFailed;
+    const unsigned int made = TavrinEventMaker::changeSelectedChEvent(key, args, channel);
+    if (failed(made)) {
+        m_SelectedChPending = false;
     }
-    // Counted as sent only once the event port took it; else the next
-    // change check tries again.
-    const unsigned int result = sendLinkEvent(key, args);
+    const unsigned int result = sendMadeEvent(made, key, args);
     if (!failed(result)) {
-        m_LastSelectedCh = selected.toUInt32();
+        m_SelectedChPending = false;
     }
     return result;
 }
@@ -540,8 +559,8 @@ int TavrinClientSyncThread::onTimer(unsigned int timerId, unsigned int count)
             (void)sendLinkEvent(key, args);
         }
     }
-    if (m_pUnit != nullptr && m_EditorState == EDITORSTAT_SYNCHRONIZED) {
-        (void)sendSelectedChannel();
+    if (m_pUnit != nullptr && m_EditorState == EDITORSTAT_SYNCHRONIZED && m_SelectedChPending) {
+        (void)sendSelectedChannel(false);
     }
     (void)refreshFileSyncStatus();
     return result;
@@ -657,9 +676,8 @@ unsigned int TavrinClientSyncThread::runSyncOperation()
         return isMMSSynchronized(true) ? checkConsole() : 0;
     case EDITORSTAT_SYNC_MEMORIES:
         if (isMMSSynchronized(false)) {
-            m_LastSelectedCh = 0xFFFFFFFFu;
             (void)changeConnectStatus(EDITORSTAT_SYNCHRONIZED);
-            (void)sendSelectedChannel();
+            (void)sendSelectedChannel(true);
         }
         return 0;
     case EDITORSTAT_SYNCHRONIZED:
@@ -729,7 +747,7 @@ unsigned int TavrinClientSyncThread::disconnected(int unitId)
                                  "UserAccount/Unit/Password");
     (void)password.setValueStr("");
     wipePassword();
-    m_LastSelectedCh = 0xFFFFFFFFu;
+    m_SelectedChPending = false;
     if (direction == ComControl::SyncDirection_ServerToClient) {
         tell("DeviceControl", "Scene", "Operation", "ListCompensation");
     }

@@ -112,7 +112,8 @@ public:
 
 private:
     unsigned int sendLinkEvent(const std::string& key, const std::string& args);
-    unsigned int sendSelectedChannel();
+    unsigned int sendMadeEvent(unsigned int made, const std::string& key, const std::string& args);
+    unsigned int sendSelectedChannel(bool entering);
     unsigned int handleCommand(const std::string& command, const TMS::AbstractMessage& message);
     unsigned int onStateEntered(unsigned int state);
     unsigned int checkConsole();
@@ -132,7 +133,10 @@ private:
     MMSFUNC::FieldCollectionForZQ m_Fields;
     MMSFUNC::MMSAddress m_SyncSelectedChAddress;
     MMSFUNC::MMSAddress m_SelectedChAddress;
-    unsigned int m_LastSelectedCh;
+    // The selected channel as last read, and whether it still has to reach
+    // the console (its event was refused).
+    unsigned int m_SeenSelectedCh;
+    bool m_SelectedChPending;
 };
 
 }  // namespace TAVRIN

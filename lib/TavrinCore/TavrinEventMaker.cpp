@@ -162,7 +162,13 @@ unsigned int TavrinEventMaker::changeSelectedChEvent(std::string& name, std::str
     if ((selected.getValue(value) & kFailed) != 0) {
         return kFailed;
     }
-    return Writer{args, 0}.number("CHINFO", value.toUInt32()).result;
+    return changeSelectedChEvent(name, args, value.toUInt32());
+}
+
+unsigned int TavrinEventMaker::changeSelectedChEvent(std::string& name, std::string& args, unsigned int channel)
+{
+    (void)begin(name, args, "ChangeSelectedCH");
+    return Writer{args, 0}.number("CHINFO", channel).result;
 }
 
 unsigned int TavrinEventMaker::notifySyncStatus(std::string& name, std::string& args, const SyncStatusInfo& status)

@@ -26,6 +26,9 @@ public:
     static unsigned int playListMarkEvent(std::string& name, std::string& args, const std::string& kind,
                                           const std::string& fileName, const std::string& number);
     static unsigned int changeSelectedChEvent(std::string& name, std::string& args);
+    // The same event for a channel word the caller read already (with the
+    // attribute byte it decided on).
+    static unsigned int changeSelectedChEvent(std::string& name, std::string& args, unsigned int channel);
     static unsigned int notifySyncStatus(std::string& name, std::string& args, const SyncStatusInfo& status);
     static unsigned int onSetClientType(std::string& name, std::string& args);
     static unsigned int onRecalledScene(std::string& name, std::string& args, const std::string& status,

@@ -272,6 +272,9 @@ unsigned int ConsolePeerLink::execute(unsigned int tag, const char* key, const c
         return kFailed;
     }
     const std::string name = key;
+    if (name != "KeepAlive") {
+        m_Events.push_back(value != nullptr && *value != '\0' ? name + " " + value : name);
+    }
     if (name == "SetClientType") {
         return TavrinEventExecutor::setClientType(tag, value);
     }
@@ -430,6 +433,29 @@ std::string ConsolePeerLink::command(const std::string& line)
     }
     if (w[0] == "keepalives") {
         return std::to_string(m_KeepAlives);
+    }
+    // events [name ...]: the events received (of those names), one a line
+    // as "name args", oldest first.
+    if (w[0] == "events") {
+        std::string lines;
+        for (const std::string& event : m_Events) {
+            const std::string name = event.substr(0, event.find(' '));
+            if (w.size() == 1 || std::find(w.begin() + 1, w.end(), name) != w.end()) {
+                lines += event + "\n";
+            }
+        }
+        return lines;
+    }
+    // select <channel word>: the console's user selects a channel, and the
+    // editor is told.
+    if (w[0] == "select" && w.size() == 2) {
+        MMSFUNC::MMSAddress selected(&m_Fields, 15, nullptr, "Common/SelectedCH");
+        std::string key, args;
+        const bool sent =
+            (selected.setValue(JVariant(static_cast<unsigned int>(std::stoul(w[1], nullptr, 0)))) & kFailed) == 0 &&
+            (TAVRIN::TavrinEventMaker::changeSelectedChEvent(key, args) & kFailed) == 0 &&
+            (m_Unit.sendEvent(0, 0, key.c_str(), args.c_str()) & kFailed) == 0;
+        return sent ? "ok" : "error";
     }
     if (w[0] == "ready") {
         return m_Listening ? "yes" : "no";

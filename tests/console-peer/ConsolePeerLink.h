@@ -4,8 +4,9 @@
 // the four bank folders), executes the editor's events with the console's
 // own handlers, answers "SetClientType" with "onSetClientType" once the
 // device-control thread prepared, resets a link's client type when it
-// ends, announces itself for discovery and sends meters. The tests steer
-// it through command files in a control folder.
+// ends, announces itself for discovery and sends meters. It keeps every
+// event the editor sent (but keep-alives) as received, for the tests to
+// read. The tests steer it through command files in a control folder.
 #ifndef TESTS_CONSOLEPEER_CONSOLEPEERLINK_H
 #define TESTS_CONSOLEPEER_CONSOLEPEERLINK_H
 
@@ -21,6 +22,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace consolepeer {
 
@@ -85,6 +87,7 @@ private:
     unsigned int m_HeardWhileSilent;  // link wake-ups left unhandled
     unsigned int m_NextCommand;
     unsigned int m_KeepAlives;
+    std::vector<std::string> m_Events;  // "name args" of each event but keep-alives
     bool m_Announced;
     bool m_Looking;  // the listener's set-up was taken
     JMDP::JMDPServer m_Meters;
