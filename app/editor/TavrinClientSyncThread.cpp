@@ -275,6 +275,10 @@ unsigned int TavrinClientSyncThread::disconnect()
     if (m_pUnit->isConnected()) {
         (void)m_pUnit->disconnect();
     } else {
+        // A connect still being made is given up: the unit closes it now and
+        // reports nothing of it, so it can neither reach the console given
+        // up on nor take the next "Connect".
+        (void)m_pUnit->disconnect();
         (void)disconnected(0);
     }
     return 0;

@@ -1,5 +1,7 @@
 #include "VCom/VComTcpClientSocket.h"
 
+#include <string.h>
+
 namespace VCOM {
 
 VComTcpClientSocket::VComTcpClientSocket() : m_RemoteEndpoint() {}
@@ -17,7 +19,9 @@ unsigned int VComTcpClientSocket::connect(const VComSocketAddress& local, const 
         return kVComAlreadyConnected;
     }
     if (m_State == kStateConnecting) {
-        return kVComInProgress;
+        // Only the attempt being made is in progress: taking one to another
+        // address for it would report a connection that is never made.
+        return isRemote(remote, port) ? kVComInProgress : kVComWrongState;
     }
     if (m_State != kStateClosed) {
         return kVComWrongState;
@@ -42,6 +46,27 @@ unsigned int VComTcpClientSocket::connect(const VComSocketAddress& local, const 
     // Released at once, so that connecting again does not leave it open.
     (void)runDisconnect(true);
     return errorOccurred(Connect, rc);
+}
+
+unsigned int VComTcpClientSocket::disconnect()
+{
+    if (m_State != kStateConnecting) {
+        return VComAbstractTcpSocket::disconnect();
+    }
+    // An attempt given up is closed now, not at the owner's next pass: until
+    // then it could still connect, and a connect in between would find it
+    // under way. Nothing of it is delivered; the owner is woken as by a stop.
+    const unsigned int closed = runDisconnect(true);
+    (void)onDisconnected(0);
+    return closed;
+}
+
+bool VComTcpClientSocket::isRemote(const VComSocketAddress& remote, unsigned short port) const
+{
+    netc_addr address{};
+    (void)remote.get(address);
+    return port == m_RemoteEndpoint.port && address.family == m_RemoteEndpoint.addr.family &&
+           memcmp(address.addr, m_RemoteEndpoint.addr.addr, sizeof(address.addr)) == 0;
 }
 
 unsigned int VComTcpClientSocket::onConnected(int result)

@@ -52,8 +52,13 @@ unsigned int ServerUnit::connect(const VCOM::VComSocketAddress& peer, unsigned s
     if (!isInitialized() || m_pSocket == nullptr) {
         return kNotInitialized;
     }
-    m_PeerAddress = peer;
-    return fromVComErr(m_pSocket->connect(m_LocalAddress, peer, port));
+    const unsigned int result = m_pSocket->connect(m_LocalAddress, peer, port);
+    // The peer is the one being connected to: a connect the socket refused
+    // (another address while one is being made) leaves the current one.
+    if (result == 0 || result == VCOM::kVComInProgress) {
+        m_PeerAddress = peer;
+    }
+    return fromVComErr(result);
 }
 
 unsigned int ServerUnit::disconnect()

@@ -29,8 +29,12 @@ public:
     bool isServerUnit() const override { return true; }
     bool isConnected() const;
     // Starts connecting; the outcome arrives as connected or as
-    // connectFailed followed by disconnected.
+    // connectFailed followed by disconnected. While a connect to another
+    // address is being made: 0x80000007.
     unsigned int connect(const VCOM::VComSocketAddress& peer, unsigned short port);
+    // Ends a link (reported as disconnected at the next runCallback) or
+    // gives up a connect being made: that ends at once, and nothing of it is
+    // reported.
     unsigned int disconnect() override;
     unsigned int runCallback();
 

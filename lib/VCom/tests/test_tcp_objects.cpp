@@ -456,7 +456,8 @@ TEST_F(TcpObjects, RefusedConnectFailsAndTheClientCanTryAgain)
     lonely.start(3, owner);
     const unsigned int rc = lonely.connect(loopbackAddress(), loopbackAddress(), freePort(SOCK_STREAM));
     if (rc == kVComInProgress) {
-        EXPECT_EQ(kVComInProgress, lonely.connect(loopbackAddress(), loopbackAddress(), m_port));
+        // Not taken for the attempt under way, which goes elsewhere.
+        EXPECT_EQ(kVComWrongState, lonely.connect(loopbackAddress(), loopbackAddress(), m_port));
         ASSERT_TRUE(owner.pumpUntil(lonely, "failed"));
         EXPECT_EQ(ConnectionError_Failed, owner.events.back().arg);
     } else {

@@ -168,6 +168,15 @@ public:
 
 inline VCOM::VComSocketAddress loopbackAddress() { return VCOM::VComSocketAddress(NETC_AF_INET, "127.0.0.1"); }
 
+// An IPv4 address as text ("" when it has none).
+inline std::string addressText(const VCOM::VComSocketAddress& address)
+{
+    _E_NETC_AF family = NETC_AF_INET;
+    char out[64] = "";
+    (void)address.get(family, out, sizeof(out));
+    return out;
+}
+
 // Listens on a free loopback port; tries another while the one found was
 // taken by some other program before it could be bound.
 template <class Socket>
