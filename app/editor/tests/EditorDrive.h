@@ -6,7 +6,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
@@ -18,66 +17,47 @@
 #include "TavrinClientGUI.h"
 #include "TavrinClientWindow.h"
 #include "TavrinEditorSelectMixerTypeDlg.h"
+#include "zqtest/ModalAnswer.h"
 
 namespace editortest {
 
-// Answers the question about saving the show with "Don't Save".
-inline void answerSaveQuestion()
+// Closes the main window, answering the question about saving the show
+// with "Don't Save"; quits when there is no main window.
+inline void closeWithoutSaving()
 {
-    QTimer* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, [poll] {
-        QMessageBox* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) {
-            return;
-        }
-        for (QAbstractButton* button : box->buttons()) {
-            if (button->text() == QLatin1String("Don't Save")) {
-                button->click();
-                poll->deleteLater();
-                return;
-            }
-        }
-    });
-    poll->start(20);
+    QObject* gui = qApp->findChild<QObject*>(QStringLiteral("GUISystem"));
+    TAVRIN::TavrinClientGUI* root = qobject_cast<TAVRIN::TavrinClientGUI*>(gui);
+    if (root == nullptr || root->mainWindow() == nullptr) {
+        QApplication::quit();
+        return;
+    }
+    (void)zqtest::answerBox(QStringLiteral("Don't Save"), [root] { (void)root->mainWindow()->close(); });
 }
 
 // Once the model dialog shows, picks model with the mouse and starts; then
-// runs steps in the main window and closes it.
+// runs steps in the main window and closes it. A dialog that does not take
+// the choice within the bound fails the test and is closed, which ends the
+// program's start.
 inline void driveEditor(const std::string& model, const std::function<void()>& steps)
 {
-    QTimer* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, [poll, model, steps] {
-        TAVRIN::TavrinEditorSelectMixerTypeDlg* dialog = nullptr;
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            dialog = dialog != nullptr ? dialog : qobject_cast<TAVRIN::TavrinEditorSelectMixerTypeDlg*>(top);
-        }
-        if (dialog == nullptr || !dialog->isVisible()) {
-            return;
-        }
-        poll->deleteLater();
-        QAbstractButton* choice = dialog->findChild<QAbstractButton*>(QString::fromStdString(model));
-        QAbstractButton* start = dialog->findChild<QAbstractButton*>(QStringLiteral("Start"));
-        if (choice == nullptr || start == nullptr) {
-            ADD_FAILURE() << "no model choice in the dialog";
-            dialog->reject();
-            return;
-        }
-        QTest::mouseClick(choice, Qt::LeftButton, Qt::NoModifier, QPoint(5, 14));
-        QTest::mouseClick(start, Qt::LeftButton);
-        // The main window comes once the dialog's loop has ended.
-        QTimer::singleShot(0, qApp, [steps] {
-            steps();
-            answerSaveQuestion();
-            QObject* gui = qApp->findChild<QObject*>(QStringLiteral("GUISystem"));
-            TAVRIN::TavrinClientGUI* root = qobject_cast<TAVRIN::TavrinClientGUI*>(gui);
-            if (root != nullptr && root->mainWindow() != nullptr) {
-                QTimer::singleShot(0, root->mainWindow(), &QWidget::close);
-            } else {
-                QApplication::quit();
+    zqtest::ModalAnswerer answerer(zqtest::kModalBoundMs, qApp);
+    answerer.expect(zqtest::answerWith<TAVRIN::TavrinEditorSelectMixerTypeDlg>(
+        [model, steps](TAVRIN::TavrinEditorSelectMixerTypeDlg& dialog) -> QString {
+            QAbstractButton* choice = dialog.findChild<QAbstractButton*>(QString::fromStdString(model));
+            QAbstractButton* start = dialog.findChild<QAbstractButton*>(QStringLiteral("Start"));
+            if (choice == nullptr || start == nullptr) {
+                return QStringLiteral("no choice \"%1\" or no Start").arg(QString::fromStdString(model));
             }
-        });
-    });
-    poll->start(20);
+            QTest::mouseClick(choice, Qt::LeftButton, Qt::NoModifier, QPoint(5, 14));
+            QTest::mouseClick(start, Qt::LeftButton);
+            // The main window comes once the dialog's loop has ended.
+            QTimer::singleShot(0, qApp, [steps] {
+                steps();
+                QTimer::singleShot(0, qApp, &closeWithoutSaving);
+            });
+            return QString();
+        },
+        QStringLiteral("the model dialog")));
 }
 
 } // namespace editortest

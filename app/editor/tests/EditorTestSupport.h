@@ -4,14 +4,10 @@
 #ifndef APP_EDITOR_TESTS_EDITORTESTSUPPORT_H
 #define APP_EDITOR_TESTS_EDITORTESTSUPPORT_H
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QMessageBox>
 #include <QStringList>
-#include <QThread>
-#include <QTimer>
 
 #include <functional>
 #include <string>
@@ -23,53 +19,14 @@
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinTestThreads.h"
 #include "zqtest/EventWait.h"
+#include "zqtest/ModalAnswer.h"
 
 namespace editortest {
 
-// What a modal box showed, and the button pressed on it.
-struct BoxSeen {
-    bool shown = false;
-    QString title;
-    QString text;
-    QStringList buttons;
-};
-
-// Runs step; the first message box it opens is read and answered with the
-// button whose text is answer (Escape when answer is empty).
-inline BoxSeen answerBox(const QString& answer, const std::function<void()>& step)
-{
-    BoxSeen seen;
-    QTimer poll;
-    poll.setInterval(10);
-    const int baseLevel = QThread::currentThread()->loopLevel();
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        // Answered only from the box's own event loop: a click seen while the
-        // box is still being shown would end it before its loop runs.
-        if (QThread::currentThread()->loopLevel() <= baseLevel) {
-            return;
-        }
-        QMessageBox* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || seen.shown) {
-            return;
-        }
-        seen.shown = true;
-        seen.title = box->windowTitle();
-        seen.text = box->text();
-        for (QAbstractButton* button : box->buttons()) {
-            seen.buttons << button->text();
-        }
-        for (QAbstractButton* button : box->buttons()) {
-            if (button->text() == answer) {
-                button->click();
-                return;
-            }
-        }
-        box->reject();
-    });
-    poll.start();
-    step();
-    return seen;
-}
+// What a modal box showed; answerBox answers the box a step opens (see
+// zqtest/ModalAnswer.h: a second box, or one without the button, fails).
+using BoxSeen = zqtest::ModalSeen;
+using zqtest::answerBox;
 
 // The stand-in threads under a system thread that registers the
 // application's keys; built on first use, ended by releaseThreads().

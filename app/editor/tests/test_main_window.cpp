@@ -6,17 +6,13 @@
 #include <QActionGroup>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
-#include <QThread>
-#include <QTimer>
 
 #include <cstring>
 #include <map>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -53,7 +49,6 @@ protected:
     }
     void TearDown() override
     {
-        filePoll.reset();
         delete gui;
     }
 
@@ -63,41 +58,8 @@ protected:
         return to.drainedMessages();
     }
 
-    // Answers the next file dialog with path (cancels it when empty); asks
-    // again on every tick until the dialog has finished, since a dialog still
-    // reading its folder may not take the first answer. The poll is the
-    // test's: it ends with the test, so a poll that no later event loop
-    // stopped cannot answer the next test's dialog with its own path.
-    void answerFileDialog(const QString& path)
-    {
-        filePoll = std::make_unique<QTimer>();
-        QTimer* poll = filePoll.get();
-        const int baseLevel = QThread::currentThread()->loopLevel();
-        QObject::connect(poll, &QTimer::timeout, [poll, path, baseLevel] {
-            // Answered only from the dialog's own event loop: accepted while
-            // it is still being shown, it would hide before its loop runs and
-            // that loop would wait for ever.
-            if (QThread::currentThread()->loopLevel() <= baseLevel) {
-                return;
-            }
-            QFileDialog* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr) {
-                return;
-            }
-            QObject::connect(dialog, &QDialog::finished, poll, &QTimer::stop, Qt::UniqueConnection);
-            if (path.isEmpty()) {
-                dialog->reject();
-            } else {
-                dialog->selectFile(path);
-                QMetaObject::invokeMethod(dialog, "accept");
-            }
-        });
-        poll->start(10);
-    }
-
     TavrinClientGUI* gui = nullptr;
     TavrinClientWindow* window = nullptr;
-    std::unique_ptr<QTimer> filePoll;
 };
 
 } // namespace
@@ -439,7 +401,10 @@ TEST_F(MainWindow, FileLoadAsksBeforeLoadingAnotherModelsShow)
 }
 
 // The save name gets its suffix before the overwrite test, so saving "Old"
-// over "Old.zqf" names the file it replaces.
+// over "Old.zqf" names the file it replaces. The name is given in the real
+// save dialog with its name field focused, as it is once the dialog has
+// shown: on the show's folder, and on one gone since, for which the dialog
+// opens with that folder's name in the field.
 TEST_F(MainWindow, SaveNameGetsTheSuffixBeforeTheOverwriteTest)
 {
     EXPECT_EQ("/a/Show.zqf", TavrinClientWindow::projectSaveName("/a/Show"));
@@ -449,12 +414,20 @@ TEST_F(MainWindow, SaveNameGetsTheSuffixBeforeTheOverwriteTest)
     QFile existing(dir.filePath("Old.zqf"));
     ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
     existing.close();
-    answerFileDialog(dir.filePath("Old"));
-    EXPECT_TRUE(window->execSaveProc());
-    const auto messages = sent(editortest::threads().deviceControl, 1);
-    ASSERT_EQ(1u, messages.size());
-    EXPECT_EQ("Old", editortest::text(messages[0], "FileNameWithoutExtention"));
-    EXPECT_EQ("Old.zqf", editortest::text(messages[0], "OldFileName"));
+    TAVRIN::TavrinEditorSetting& setting = *TAVRIN::TavrinEditorSetting::getInstance();
+    const QString before = setting.openProjectPathName();
+    for (const QString& folder : {dir.path(), dir.filePath("Gone")}) {
+        SCOPED_TRACE(folder.toStdString());
+        (void)setting.setOpenProjectPathName(folder);
+        const zqtest::ModalAnswer answer = zqtest::nameFocusedFirst(zqtest::chooseFile(dir.filePath("Old")));
+        EXPECT_EQ(1u, zqtest::answerModals({answer}, [&] { EXPECT_TRUE(window->execSaveProc()); }).size());
+        const auto messages = sent(editortest::threads().deviceControl, 1);
+        ASSERT_EQ(1u, messages.size());
+        EXPECT_EQ("Old", editortest::text(messages[0], "FileNameWithoutExtention"));
+        EXPECT_EQ("Old.zqf", editortest::text(messages[0], "OldFileName"));
+        editortest::threads().deviceControl.clearMessages();
+    }
+    (void)setting.setOpenProjectPathName(before);
 }
 
 // Closing with "Save": the window waits for the save; a failed or aborted

@@ -7,9 +7,6 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-
-#include <deque>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +22,19 @@ namespace {
 TAVRIN::TavrinProductInfo& info()
 {
     return TAVRIN::TavrinProductInfo::getInstance();
+}
+
+// The model dialog, answered from its own loop with Start.
+zqtest::ModalAnswer pressStart()
+{
+    return zqtest::answerWith<TavrinEditorSelectMixerTypeDlg>([](TavrinEditorSelectMixerTypeDlg& dialog) -> QString {
+        QAbstractButton* start = dialog.findChild<QAbstractButton*>("Start");
+        if (start == nullptr) {
+            return "no Start";
+        }
+        start->click();
+        return QString();
+    });
 }
 } // namespace
 
@@ -58,8 +68,7 @@ TEST(SelectMixerDialog, StartMakesTheCheckedModelTheOneInUse)
     QTest::mouseClick(zq6, Qt::LeftButton, Qt::NoModifier, QPoint(5, 14));
     EXPECT_TRUE(zq6->isChecked());
     EXPECT_FALSE(rack->isChecked());
-    QTimer::singleShot(0, [&] { dialog.findChild<QAbstractButton*>("Start")->click(); });
-    EXPECT_EQ(1, dialog.exec());
+    (void)zqtest::answerModals({pressStart()}, [&] { EXPECT_EQ(1, dialog.exec()); });
     EXPECT_EQ(2u, info().productType());
     (void)info().setProductType(1, false);
 }
@@ -68,38 +77,14 @@ TEST(SelectMixerDialog, ClosingOtherwiseLeavesTheModelAlone)
 {
     TavrinEditorSelectMixerTypeDlg dialog;
     dialog.findChild<QAbstractButton*>("ZQ4")->click();
-    QTimer::singleShot(0, [&] { dialog.reject(); });
-    EXPECT_EQ(0, dialog.exec());
+    (void)zqtest::answerModals({zqtest::answerWith<TavrinEditorSelectMixerTypeDlg>([](QDialog& shown) {
+                                   shown.reject();
+                                   return QString();
+                               })},
+                               [&] { EXPECT_EQ(0, dialog.exec()); });
     EXPECT_EQ(1u, info().productType());
 }
 
-namespace {
-
-// Answers every question the dialog asks with the next of answers and
-// keeps its texts.
-struct Questions {
-    explicit Questions(std::deque<QMessageBox::StandardButton> given) : answers(std::move(given))
-    {
-        QObject::connect(&poll, &QTimer::timeout, [this] {
-            QMessageBox* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr || answers.empty()) {
-                return;
-            }
-            texts << box->text();
-            QAbstractButton* button = box->button(answers.front());
-            answers.pop_front();
-            if (button != nullptr) {
-                button->click();
-            }
-        });
-        poll.start(10);
-    }
-    std::deque<QMessageBox::StandardButton> answers;
-    QStringList texts;
-    QTimer poll;
-};
-
-} // namespace
 
 TEST(SelectMixerDialog, AShowPreselectsTheModelItWasMadeFor)
 {
@@ -111,10 +96,7 @@ TEST(SelectMixerDialog, AShowPreselectsTheModelItWasMadeFor)
         TavrinEditorSelectMixerTypeDlg dialog(nullptr, show);
         EXPECT_EQ(int(model), dialog.buttonGroup()->checkedId());
         // Started as it stands: no question, the show's model is in use.
-        Questions none({});
-        QTimer::singleShot(0, [&] { dialog.findChild<QAbstractButton*>("Start")->click(); });
-        EXPECT_EQ(1, dialog.exec());
-        EXPECT_TRUE(none.texts.isEmpty());
+        EXPECT_EQ(1u, zqtest::answerModals({pressStart()}, [&] { EXPECT_EQ(1, dialog.exec()); }).size());
         EXPECT_EQ(model, info().productType());
         (void)info().setProductType(1, false);
     }
@@ -143,18 +125,18 @@ TEST(SelectMixerDialog, AnotherModelIsTakenOnlyOnceTheUserConfirmsIt)
     QTest::mouseClick(dialog.findChild<QAbstractButton*>("ZQ4"), Qt::LeftButton, Qt::NoModifier, QPoint(5, 14));
     // No: the dialog stays, nothing is chosen.
     {
-        Questions no({QMessageBox::No});
-        start->click();
-        EXPECT_EQ(QStringList{"This show was made for ZQ8."}, no.texts);
+        const auto no = zqtest::answerModals({zqtest::pressInBox(QMessageBox::No)}, [&] { start->click(); });
+        ASSERT_EQ(1u, no.size());
+        EXPECT_EQ("This show was made for ZQ8.", no[0].text);
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(QDialog::Rejected, dialog.result());
         EXPECT_EQ(1u, info().productType());
     }
     // Yes: the chosen model.
-    Questions yes({QMessageBox::Yes});
-    QTimer::singleShot(0, [&] { start->click(); });
-    EXPECT_EQ(1, dialog.exec());
-    EXPECT_EQ(QStringList{"This show was made for ZQ8."}, yes.texts);
+    const auto yes = zqtest::answerModals({pressStart(), zqtest::pressInBox(QMessageBox::Yes)},
+                                          [&] { EXPECT_EQ(1, dialog.exec()); });
+    ASSERT_EQ(2u, yes.size());
+    EXPECT_EQ("This show was made for ZQ8.", yes[1].text);
     EXPECT_EQ(3u, info().productType());
     (void)info().setProductType(1, false);
 }

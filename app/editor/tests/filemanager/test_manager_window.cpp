@@ -14,7 +14,6 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 #include "FileManager/TavrinEditorFileManagerFS.h"
@@ -27,6 +26,7 @@
 #include "FileManagerTestSupport.h"
 #include "MMSFunc/mmsf_ISceneList.h"
 #include "zqtest/FileSizeLimit.h"
+#include "zqtest/ModalAnswer.h"
 
 using namespace TAVRIN;
 using fmtest::filled;
@@ -834,15 +834,15 @@ TEST_F(ManagerWindow, BothTablesOpenOneMenuOfTheWindowsActions)
     } cases[] = {{page->fileTable(), true}, {page->bankTable(), false}};
     for (const auto& c : cases) {
         focus(c.table);
-        bool shown = false;
         bool copy = !c.copy;
-        QTimer::singleShot(0, menu, [&]() {
-            shown = menu->isVisible();
-            copy = window->action("actionCopy")->isEnabled();
-            menu->close();
-        });
-        emit c.table->customContextMenuRequested(QPoint(4, 4));
-        EXPECT_TRUE(shown);
+        const auto seen = zqtest::answerModals({zqtest::answerWith<QMenu>([&](QMenu& shown) {
+                                                   copy = window->action("actionCopy")->isEnabled();
+                                                   (void)shown.close();
+                                                   return QString();
+                                               })},
+                                               [&] { emit c.table->customContextMenuRequested(QPoint(4, 4)); });
+        ASSERT_EQ(1u, seen.size());
+        EXPECT_EQ(QString("QMenu"), seen[0].kind);
         EXPECT_EQ(c.copy, copy);
         EXPECT_FALSE(menu->isVisible());
     }

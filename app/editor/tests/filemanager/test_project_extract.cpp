@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 #include <vector>
@@ -31,6 +30,7 @@
 #include "MMSFunc/mmsf_LibraryItem.h"
 #include "MMSFunc/mmsf_SceneItem.h"
 #include "TavrinCore/TavrinProductInfo.h"
+#include "zqtest/ModalAnswer.h"
 
 using fmtest::snapshot;
 using fmtest::writeFile;
@@ -677,16 +677,16 @@ TEST_F(ExtractDialog, TheWindowRunsTheDialogForTheSelectedProjectFile)
         ASSERT_EQ(0u, page->updateCurrentPath(QFileInfo(project).absolutePath()));
         (void)page->fileModel()->reload();
         page->fileTable()->selectRow(0);
-        QTimer::singleShot(0, [&]() {
-            auto* dialog = qobject_cast<TAVRIN::TavrinEditorExtractProjectFileDlg*>(QApplication::activeModalWidget());
-            if (dialog == nullptr) {
-                return;
-            }
-            modal = true;
-            proposed = dialog->form().lineEditExportDirectory->text();
-            extractTo(*dialog, target);
-        });
-        EXPECT_EQ(0u, page->onMenuExtractZQF());
+        const auto seen = zqtest::answerModals(
+            {zqtest::answerWith<TAVRIN::TavrinEditorExtractProjectFileDlg>(
+                [&](TAVRIN::TavrinEditorExtractProjectFileDlg& dialog) {
+                    modal = true;
+                    proposed = dialog.form().lineEditExportDirectory->text();
+                    extractTo(dialog, target);
+                    return QString();
+                })},
+            [&] { EXPECT_EQ(0u, page->onMenuExtractZQF()); });
+        EXPECT_EQ(1u, seen.size());
         EXPECT_EQ(1, page->fileTable()->selectionModel()->selectedRows().size());
     }
     EXPECT_TRUE(modal);

@@ -1,7 +1,6 @@
 // The input list window offscreen: the cell actions of its tables, copy and
 // paste through the system clipboard, the questions, the stereo link
 // actions and the icon list.
-#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -12,7 +11,6 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 
 #include "InputList/TavrinEditorInputListDelegates.h"
 #include "InputList/TavrinEditorInputListPage.h"
@@ -21,6 +19,7 @@
 #include "InputListTestSupport.h"
 #include "TavrinMMS/TavrinMMSLinkControl.h"
 #include "zqtest/EventWait.h"
+#include "zqtest/ModalAnswer.h"
 
 using namespace TAVRIN;
 using namespace inputlisttest;
@@ -70,39 +69,17 @@ protected:
     QPointer<TavrinEditorInputListWnd> window;
 };
 
-// Runs act on the first question box step opens; gives the box's text.
+// Runs act on the question box step opens; gives the box's text.
 QString onQuestion(const std::function<void(QMessageBox&)>& act, const std::function<void()>& step)
 {
-    QString text;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QMessageBox* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !text.isEmpty()) {
-            return;
-        }
-        text = box->text();
-        act(*box);
-    });
-    poll.start();
-    step();
-    return text;
+    const auto seen = zqtest::answerModals({zqtest::actOnBox(act)}, step);
+    return seen.empty() ? QString() : seen.front().text;
 }
 
-// Presses the button named answer on the first question box step opens.
-QString answerQuestion(const QString& answer, const std::function<void()>& step)
+// Presses answer on the question box step opens; gives the box's text.
+QString answerQuestion(QMessageBox::StandardButton answer, const std::function<void()>& step)
 {
-    return onQuestion(
-        [&](QMessageBox& box) {
-            for (QAbstractButton* button : box.buttons()) {
-                if (box.buttonRole(button) == (answer == "Ok" ? QMessageBox::AcceptRole : QMessageBox::RejectRole)) {
-                    button->click();
-                    return;
-                }
-            }
-            box.reject();
-        },
-        step);
+    return zqtest::answerBox(answer, step).text;
 }
 
 QList<TavrinEditorInputListStLinkIcon*> linkIcons(TavrinEditorInputListTableView* view)
@@ -329,7 +306,7 @@ TEST_P(Window, APastedSourceChangeIsAskedOnceAndCancelKeepsEverything)
     auto* list = static_cast<TavrinEditorInputListModel*>(model(0));
     ASSERT_EQ(0u, list->setChName(0, QString("Old")));
     click(input, 0, 0);
-    const QString asked = answerQuestion("Cancel", [&] { window->actions().paste->trigger(); });
+    const QString asked = answerQuestion(QMessageBox::Cancel, [&] { window->actions().paste->trigger(); });
     EXPECT_TRUE(asked.startsWith("Change Input Source ?")) << asked.toStdString();
     EXPECT_TRUE(asked.contains("CH 1") && asked.contains("CH 2")) << asked.toStdString();
     EXPECT_EQ(0, list->chInputSelect(0));
@@ -521,9 +498,9 @@ TEST_P(Window, AResetQuestionOpenWhenTheLayerStopsIsACancel)
     names("Keep");
     click(table(2), 0, 0);
     click(table(2), 2, 0, Qt::ShiftModifier);
-    EXPECT_FALSE(answerQuestion("Cancel", [&] { window->setDefaultAction(); }).isEmpty());
+    EXPECT_FALSE(answerQuestion(QMessageBox::Cancel, [&] { window->setDefaultAction(); }).isEmpty());
     EXPECT_TRUE(kept(rows, "Keep"));
-    EXPECT_FALSE(answerQuestion("Ok", [&] { window->setDefaultAction(); }).isEmpty());
+    EXPECT_FALSE(answerQuestion(QMessageBox::Ok, [&] { window->setDefaultAction(); }).isEmpty());
     EXPECT_STREQ("", fields().get("Mixing", "DCA/Label/Name", {1}).toString());
 
     const struct {

@@ -7,11 +7,11 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QSignalSpy>
-#include <QTimer>
 
 #include "TavrinGUI/Entry/View_KeyboardPIN.h"
 #include "TavrinGUI/Entry/View_KeyboardUnitname.h"
 #include "TavrinGUI/Entry/Widget_PopupEditMenu.h"
+#include "zqtest/ModalAnswer.h"
 
 using namespace entrytest;
 using TAVRIN::Widget_LineEdit;
@@ -307,24 +307,25 @@ TEST_F(KeyboardAndEntry, ContextMenuOfTheEditor)
 
     // Choosing nothing hands the focus out; choosing an entry keeps it.
     QSignalSpy out(entry->lineEdit(), &UIWidgets::PALineEdit::focusOut);
-    QTimer::singleShot(100, [] {
-        if (QMenu* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            shown->close();
-        }
+    const auto closeMenu = zqtest::answerWith<QMenu>([](QMenu& shown) {
+        (void)shown.close();
+        return QString();
     });
-    EXPECT_TRUE(entry->lineEdit()->execContextMenu(view, view->mapToGlobal(QPoint(10, 10))));
+    (void)zqtest::answerModals(
+        {closeMenu}, [&] { EXPECT_TRUE(entry->lineEdit()->execContextMenu(view, view->mapToGlobal(QPoint(10, 10)))); });
     EXPECT_GE(out.size(), 1);
-    QTimer::singleShot(100, [] {
-        if (QMenu* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            for (QAction* action : shown->actions()) {
-                if (action->text().startsWith("Select All")) {
-                    action->trigger();
-                    shown->close();
-                }
+    const auto selectAll = zqtest::answerWith<QMenu>([](QMenu& shown) -> QString {
+        for (QAction* action : shown.actions()) {
+            if (action->text().startsWith("Select All")) {
+                action->trigger();
+                (void)shown.close();
+                return QString();
             }
         }
+        return "no Select All";
     });
-    EXPECT_TRUE(entry->lineEdit()->execContextMenu(view, view->mapToGlobal(QPoint(10, 10))));
+    (void)zqtest::answerModals(
+        {selectAll}, [&] { EXPECT_TRUE(entry->lineEdit()->execContextMenu(view, view->mapToGlobal(QPoint(10, 10)))); });
     EXPECT_EQ(QString("abc"), inner().selectedText());
 }
 

@@ -4,11 +4,9 @@
 #include "../../GUIWidget/tests/GuiTestSupport.h"
 
 #include <QCoreApplication>
-#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
-#include <QTimer>
 #include <QPushButton>
 #include <QTest>
 
@@ -21,6 +19,7 @@
 #include "UI/GUISystem/ViewLayer.h"
 #include "UI/GUISystem/Window.h"
 #include "UI/GUIWidget/HUIEvent.h"
+#include "zqtest/ModalAnswer.h"
 
 using namespace UIWidgets;
 
@@ -343,21 +342,11 @@ TEST(WindowTest, TheQuitQuestionDecidesWhetherTheWindowCloses)
     EXPECT_EQ(QSize(320, 200), window.getRootWidget()->size());
     EXPECT_EQ(model.core.get(), window.getRootWidget()->modelDataCollection());
     window.show();
-    QString asked;
-    auto answer = [&asked](QMessageBox::StandardButton button) {
-        QTimer::singleShot(0, [&asked, button] {
-            QMessageBox* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(nullptr, box);
-            asked = box->text();
-            box->button(button)->click();
-        });
-    };
-    answer(QMessageBox::Cancel);
-    EXPECT_FALSE(window.close());
-    EXPECT_EQ(QString("Quit this program?"), asked);
+    const zqtest::ModalSeen asked =
+        zqtest::answerBox(QMessageBox::Cancel, [&] { EXPECT_FALSE(window.close()); });
+    EXPECT_EQ(QString("Quit this program?"), asked.text);
     EXPECT_TRUE(window.isVisible());
-    answer(QMessageBox::Ok);
-    EXPECT_TRUE(window.close());
+    (void)zqtest::answerBox(QMessageBox::Ok, [&] { EXPECT_TRUE(window.close()); });
     EXPECT_FALSE(window.isVisible());
 }
 
