@@ -12,6 +12,7 @@
 #include "TavrinCore/TavrinLibraryListFacade.h"
 #include "WMSG/WarningManager.h"
 #include "WMSG/WarningMessageTableStatic.h"
+#include "platform/DirChangeNotifier.h"
 #include "zqtest/FileSizeLimit.h"
 #include "zqtest/SteppedClock.h"
 
@@ -529,6 +530,14 @@ private:
     std::vector<std::string> m_Ids;
 };
 
+// A list reads its folder again only once the notifier's thread has flagged
+// the watch: every change made so far is handed over before the one check.
+void checkTheFolders(zqtest::SteppedClock& clock)
+{
+    PLATFORM::DirChangeNotifier::instance().flush();
+    clock.advance(1000);
+}
+
 // Saves the state as "show.zqf" in the storage folder and lets the list
 // find it; the show's path.
 std::string saveTheShow(RunningCore& core, zqtest::SteppedClock& clock, RaisedMessages& raised,
@@ -541,7 +550,7 @@ std::string saveTheShow(RunningCore& core, zqtest::SteppedClock& clock, RaisedMe
     expectOneEnd(1, show, false);
     EXPECT_EQ((std::vector<std::string>{"WMID_FILE_SAVE_FINISH"}), raised.take());
     // The list's next check finds the show.
-    clock.advance(1000);
+    checkTheFolders(clock);
     EXPECT_TRUE(waitUntil([] { return TAVRIN::TavrinFileListFacade::fileList()->item("show.zqf").isValid(); }));
     return show;
 }
@@ -828,7 +837,7 @@ TEST_F(Commands, ALoadOfNoShowEndsWithItsErrorAndARefusedOneWithItsNotice)
     setState(core, 0, 0);
     const std::string show = saveTheShow(core, clock, raised, folder.storage);
     ASSERT_EQ(0, mkdir((folder.storage + "/Old").c_str(), 0755));
-    clock.advance(1000);
+    checkTheFolders(clock);
     ASSERT_TRUE(waitUntil([] { return TAVRIN::TavrinFileListFacade::fileList()->item("Old").isValid(); }));
     setState(core, 1, 1);
     const struct {
