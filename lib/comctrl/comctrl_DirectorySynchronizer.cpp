@@ -439,7 +439,10 @@ uint32_t DirectorySynchronizer::onDirStatusChanged(ChangeReason reason, const ch
     if (!isInitialized()) {
         return 0x80000005u;
     }
-    if (file == nullptr || FileTransferer::isTmpFile(file) || m_Status != SYNC_SYNCHRONIZING) {
+    // The folder is watched from the start on: a change while the peer has
+    // not answered yet waits in the list like any other.
+    if (file == nullptr || FileTransferer::isTmpFile(file) ||
+        (m_Status != SYNC_SYNCHRONIZING && m_Status != SYNC_STARTING)) {
         return 0;
     }
     switch (reason) {
@@ -637,6 +640,8 @@ unsigned int DirectorySynchronizer::eventReceived(unsigned char* buffer, unsigne
             (void)setStatus(SYNC_SYNCHRONIZING);
             startWatching();
             m_WalkName = getAssociationName(std::string());
+            // The walk sends every file the folder holds: of what waits, only removals are left.
+            m_Pending.remove_if([this](const Pending& pending) { return hasFile(pending.name.c_str()); });
         }
         break;
     case DirectorySynchronizeProtocol::kReqDirSync:

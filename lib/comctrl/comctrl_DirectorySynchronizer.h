@@ -1,8 +1,9 @@
 // The component that keeps one folder identical at both ends, with file
 // transferers of its own. One end starts: a push sends every file of its
-// folder first (the walk), a pull asks the peer to do so. From then on
-// both ends watch their folder and send each file that was added or
-// changed, and a Remove for each one deleted, until either end finishes.
+// folder first (the walk), a pull asks the peer to do so. Both ends watch
+// their folder from their start on and send each file that was added or
+// changed, and a Remove for each one deleted, until either end finishes;
+// what changed before the peer answered goes once it has.
 // Files that just arrived from the peer are remembered so that they are
 // not sent back. A file that cannot be sent now is tried again a few times
 // with growing pauses and then left out with a warning; it never holds up

@@ -336,6 +336,32 @@ TEST_F(FileSync, APullHasTheConsoleWalkItsFolder)
     EXPECT_EQ(0x80000009u, editor->call([&] { return editor->unit.startVDirSync(0, kPull); }));
 }
 
+TEST_F(FileSync, AFileDroppedBeforeThePullIsAnsweredIsSentOnceItIs)
+{
+    writeFile(consoleBank.file("s020.zqs"), pattern(5000, 20));
+    // A busy console: the editor's pull waits unread until it is let go.
+    std::atomic<bool> letGo{false};
+    console->thread.post([&] { (void)zqtest::waitUntil([&] { return letGo.load(); }); });
+    ASSERT_EQ(0u, editor->call([&] { return editor->unit.startVDirSync(0, kPull); }));
+    writeFile(editorFiles.file("s021.zqs"), pattern(3000, 21));
+    ASSERT_EQ(0, std::rename(editorFiles.file("s021.zqs").c_str(), editorBank.file("s021.zqs").c_str()));
+    const bool queued = zqtest::waitUntil([&] {
+        return editor->call([&] {
+            unsigned int walk = 0;
+            unsigned int pending = 0;
+            (void)editor->unit.getVDirSyncRequestedFileNum(&walk, &pending, 0);
+            return pending == 1;
+        });
+    });
+    const unsigned int status = dirStatus(*editor);
+    letGo = true;
+    ASSERT_TRUE(queued);
+    EXPECT_EQ(1u, status);
+    EXPECT_TRUE(zqtest::waitUntil([&] { return consoleBank.files().size() == 2 && sameBanks(); }));
+    EXPECT_TRUE(pattern(3000, 21) == readFile(consoleBank.file("s021.zqs")));
+    EXPECT_TRUE(pattern(5000, 20) == readFile(editorBank.file("s020.zqs")));
+}
+
 // Frames of a hostile peer to the console's bank transferer.
 class Hostile {
 public:
