@@ -316,7 +316,7 @@ void DirectorySynchronizer::memorizeReceiving(const char* file)
     }
 }
 
-void DirectorySynchronizer::retryLater(const std::string& file)
+void DirectorySynchronizer::retryLater(const std::string& file, bool pause)
 {
     const unsigned int attempts = ++m_Attempts[file];
     if (attempts >= kMaxAttempts) {
@@ -331,7 +331,7 @@ void DirectorySynchronizer::retryLater(const std::string& file)
         return;
     }
     if (reserveSending(file.c_str(), true) == 0) {
-        m_Pending.front().waitMs = kFirstRetryMs << (attempts - 1);
+        m_Pending.front().waitMs = pause ? kFirstRetryMs << (attempts - 1) : 0;
     }
 }
 
@@ -391,7 +391,7 @@ unsigned int DirectorySynchronizer::periodicHandle(unsigned int elapsedMs)
             }
             m_WalkName = getAssociationName(file);
             if (started == FILE_FAILED) {
-                retryLater(file);
+                retryLater(file, true);
             }
         }
         while (!busy && m_WalkName.empty()) {
@@ -409,7 +409,7 @@ unsigned int DirectorySynchronizer::periodicHandle(unsigned int elapsedMs)
             }
             m_Pending.erase(it);
             if (started == FILE_FAILED) {
-                retryLater(file);
+                retryLater(file, true);
             }
         }
     }
@@ -497,7 +497,10 @@ unsigned int DirectorySynchronizer::notifyFileFailure(const char* file, FileTran
         // pushing the same file: the serving side's copy wins.
         const bool retry = code == 0 || reason == 2 || reason == 4 || reason == 0x2001 || (reason == 5 && m_ServerSide);
         if (retry) {
-            retryLater(file);
+            // Not ready: the peer pushed too, and each end refused the
+            // other. The serving side goes again at once, the other end
+            // after its pause, or the two would meet again and again.
+            retryLater(file, !(reason == 2 && m_ServerSide));
         } else if (reason != 5) {
             J_DEVICELOG("[W] DirectorySynchronizer %s: \"%s\" not sent (0x%08x)\n", name(), file, code);
         }

@@ -7,7 +7,8 @@
 // Files that just arrived from the peer are remembered so that they are
 // not sent back. A file that cannot be sent now is tried again a few times
 // with growing pauses and then left out with a warning; it never holds up
-// the rest of the folder.
+// the rest of the folder. When both ends push at once, the serving side's
+// file goes first.
 #ifndef COMCTRL_DIRECTORYSYNCHRONIZER_H
 #define COMCTRL_DIRECTORYSYNCHRONIZER_H
 
@@ -116,8 +117,9 @@ private:
     unsigned int reserveSending(const char* file, bool toFront);
     unsigned int appendToList(const char* file, bool toFront);
     void memorizeReceiving(const char* file);
-    // Starts the next try of a file after a pause, or leaves it out.
-    void retryLater(const std::string& file);
+    // Starts the next try of a file, after a pause or at the next call, or
+    // leaves it out.
+    void retryLater(const std::string& file, bool pause);
     unsigned int synchronizeFile(bool receive, const char* file);
     StartResult startFile(const std::string& file);
     // The next file of the walk after file (the first for none or one that
