@@ -316,7 +316,7 @@ void DirectorySynchronizer::memorizeReceiving(const char* file)
     }
 }
 
-void DirectorySynchronizer::retryLater(const std::string& file)
+void DirectorySynchronizer::retryLater(const std::string& file, bool pause)
 {
     const unsigned int attempts = ++m_Attempts[file];
     if (attempts >= kMaxAttempts) {
@@ -331,7 +331,7 @@ void DirectorySynchronizer::retryLater(const std::string& file)
         return;
     }
     if (reserveSending(file.c_str(), true) == 0) {
-        m_Pending.front().waitMs = kFirstRetryMs << (attempts - 1);
+        m_Pending.front().waitMs = pause ? kFirstRetryMs << (attempts - 1) : 0;
     }
 }
 
@@ -391,7 +391,7 @@ unsigned int DirectorySynchronizer::periodicHandle(unsigned int elapsedMs)
             }
             m_WalkName = getAssociationName(file);
             if (started == FILE_FAILED) {
-                retryLater(file);
+                retryLater(file, true);
             }
         }
         while (!busy && m_WalkName.empty()) {
@@ -409,7 +409,7 @@ unsigned int DirectorySynchronizer::periodicHandle(unsigned int elapsedMs)
             }
             m_Pending.erase(it);
             if (started == FILE_FAILED) {
-                retryLater(file);
+                retryLater(file, true);
             }
         }
     }
@@ -439,7 +439,10 @@ uint32_t DirectorySynchronizer::onDirStatusChanged(ChangeReason reason, const ch
     if (!isInitialized()) {
         return 0x80000005u;
     }
-    if (file == nullptr || FileTransferer::isTmpFile(file) || m_Status != SYNC_SYNCHRONIZING) {
+    // The folder is watched from the start on: a change while the peer has
+    // not answered yet waits in the list like any other.
+    if (file == nullptr || FileTransferer::isTmpFile(file) ||
+        (m_Status != SYNC_SYNCHRONIZING && m_Status != SYNC_STARTING)) {
         return 0;
     }
     switch (reason) {
@@ -494,7 +497,10 @@ unsigned int DirectorySynchronizer::notifyFileFailure(const char* file, FileTran
         // pushing the same file: the serving side's copy wins.
         const bool retry = code == 0 || reason == 2 || reason == 4 || reason == 0x2001 || (reason == 5 && m_ServerSide);
         if (retry) {
-            retryLater(file);
+            // Not ready: the peer pushed too, and each end refused the
+            // other. The serving side goes again at once, the other end
+            // after its pause, or the two would meet again and again.
+            retryLater(file, !(reason == 2 && m_ServerSide));
         } else if (reason != 5) {
             J_DEVICELOG("[W] DirectorySynchronizer %s: \"%s\" not sent (0x%08x)\n", name(), file, code);
         }
@@ -637,6 +643,8 @@ unsigned int DirectorySynchronizer::eventReceived(unsigned char* buffer, unsigne
             (void)setStatus(SYNC_SYNCHRONIZING);
             startWatching();
             m_WalkName = getAssociationName(std::string());
+            // The walk sends every file the folder holds: of what waits, only removals are left.
+            m_Pending.remove_if([this](const Pending& pending) { return hasFile(pending.name.c_str()); });
         }
         break;
     case DirectorySynchronizeProtocol::kReqDirSync:

@@ -1,12 +1,14 @@
 // The component that keeps one folder identical at both ends, with file
 // transferers of its own. One end starts: a push sends every file of its
-// folder first (the walk), a pull asks the peer to do so. From then on
-// both ends watch their folder and send each file that was added or
-// changed, and a Remove for each one deleted, until either end finishes.
+// folder first (the walk), a pull asks the peer to do so. Both ends watch
+// their folder from their start on and send each file that was added or
+// changed, and a Remove for each one deleted, until either end finishes;
+// what changed before the peer answered goes once it has.
 // Files that just arrived from the peer are remembered so that they are
 // not sent back. A file that cannot be sent now is tried again a few times
 // with growing pauses and then left out with a warning; it never holds up
-// the rest of the folder.
+// the rest of the folder. When both ends push at once, the serving side's
+// file goes first.
 #ifndef COMCTRL_DIRECTORYSYNCHRONIZER_H
 #define COMCTRL_DIRECTORYSYNCHRONIZER_H
 
@@ -115,8 +117,9 @@ private:
     unsigned int reserveSending(const char* file, bool toFront);
     unsigned int appendToList(const char* file, bool toFront);
     void memorizeReceiving(const char* file);
-    // Starts the next try of a file after a pause, or leaves it out.
-    void retryLater(const std::string& file);
+    // Starts the next try of a file, after a pause or at the next call, or
+    // leaves it out.
+    void retryLater(const std::string& file, bool pause);
     unsigned int synchronizeFile(bool receive, const char* file);
     StartResult startFile(const std::string& file);
     // The next file of the walk after file (the first for none or one that

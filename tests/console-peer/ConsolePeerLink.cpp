@@ -11,7 +11,9 @@
 #include "TavrinCore/TavrinMMSConfig.h"
 #include "TavrinJSDP/TavrinJSDPListener.h"
 #include "TavrinJSDP/TavrinJSDPResponder.h"
+#include "comctrl/Core/comctrl_ESP.h"
 #include "comctrl/Core/comctrl_MmsSynchronizerProtocol.h"
+#include "comctrl/Core/comctrl_UnitComponent.h"
 #include "devctrl/devctrl_IFacade.h"
 #include "vsock/vsock.h"
 
@@ -55,6 +57,53 @@ std::vector<std::string> words(const std::string& line)
 }
 
 }  // namespace
+
+// ---- a port the tests can hold ----
+
+void HeldPort::attach(ComControl::UnitComponent* component)
+{
+    m_pComponent = component;
+    m_Frames.clear();
+}
+
+void HeldPort::release()
+{
+    m_Holding = false;
+    if (!m_Frames.empty() && m_pComponent != nullptr) {
+        (void)m_pComponent->writeRequest();
+    }
+}
+
+unsigned int HeldPort::event(unsigned char* output, unsigned int capacity, unsigned int* outputLength,
+                             const unsigned char* payload, unsigned int payloadLength, unsigned char* flags)
+{
+    if (m_pComponent == nullptr || flags == nullptr || outputLength == nullptr) {
+        return 0x80000003u;
+    }
+    if (payload != nullptr) {
+        if (!m_Holding && m_Frames.empty()) {
+            return m_pComponent->event(output, capacity, outputLength, payload, payloadLength, flags);
+        }
+        // Behind the held ones, in order.
+        m_Frames.emplace_back(payload, payload + payloadLength);
+        *outputLength = 0;
+        *flags = m_Holding ? 0 : ComControl::kPortFlagMore;
+        return 0;
+    }
+    if (m_Holding || m_Frames.empty()) {
+        return m_pComponent->event(output, capacity, outputLength, payload, payloadLength, flags);
+    }
+    // A send turn after the release: the next kept frame, its answer written now.
+    const std::vector<unsigned char> frame = m_Frames.front();
+    const unsigned int result = m_pComponent->event(output, capacity, outputLength, frame.data(),
+                                                    static_cast<unsigned int>(frame.size()), flags);
+    if (result == 0x80000001u) {
+        return result;  // no room: the same frame at the next turn
+    }
+    m_Frames.pop_front();
+    *flags |= ComControl::kPortFlagMore;
+    return result;
+}
 
 ConsolePeerLink::ConsolePeerLink(const Options& options)
     : TAVRIN::TavrinAppThread(16), m_Options(options), m_Listening(false), m_Silent(false), m_HeardWhileSilent(0), m_NextCommand(0), m_KeepAlives(0), m_Announced(false), m_Looking(false),
@@ -224,6 +273,18 @@ int ConsolePeerLink::onTimer(unsigned int timerId, unsigned int count)
 
 unsigned int ConsolePeerLink::connected(int unitId)
 {
+    // Every bank's ports pass through a port the tests can hold.
+    const unsigned int firstBank = m_Unit.portCount() - 2 * TAVRIN::TavrinSyncDirectories::DIR_NUM;
+    for (unsigned int bank = 0; bank < TAVRIN::TavrinSyncDirectories::DIR_NUM; ++bank) {
+        for (unsigned int side = 0; side < 2; ++side) {
+            const unsigned int port = firstBank + 2 * bank + side;
+            ComControl::UnitComponent* component = m_Unit.component(port);
+            m_Held[bank][side].attach(component);
+            if (component != nullptr && m_Unit.esp() != nullptr) {
+                (void)m_Unit.esp()->registerVPortObserver(port, component->portname(), &m_Held[bank][side]);
+            }
+        }
+    }
     if (!m_Metering) {
         // Its own sender id: the console's address, then zeros.
         netc_addr own{};
@@ -430,6 +491,34 @@ std::string ConsolePeerLink::command(const std::string& line)
             names += each + "\n";
         }
         return names;
+    }
+    // hold|release|held <bank index> dir|file: the frames the editor sends to
+    // the bank's synchroniser (dir) or transferer (file) wait while held, and
+    // are taken in order once released; held tells how many wait.
+    if ((w[0] == "hold" || w[0] == "release" || w[0] == "held") && w.size() == 3 &&
+        (w[2] == "dir" || w[2] == "file")) {
+        const unsigned int bank = static_cast<unsigned int>(std::stoul(w[1]));
+        if (bank >= TAVRIN::TavrinSyncDirectories::DIR_NUM) {
+            return "error";
+        }
+        HeldPort& port = m_Held[bank][w[2] == "dir" ? 0 : 1];
+        if (w[0] == "held") {
+            return std::to_string(port.held());
+        }
+        if (w[0] == "hold") {
+            port.hold();
+        } else {
+            port.release();
+        }
+        return "ok";
+    }
+    // dirstatus <bank index>: the console's synchroniser of the bank (0 idle,
+    // 1 starting or walking, 2 synchronising, 3 stopping).
+    if (w[0] == "dirstatus" && w.size() == 2) {
+        unsigned int status = 0;
+        return (m_Unit.getVDirSyncStatus(&status, static_cast<unsigned int>(std::stoul(w[1]))) & kFailed) != 0
+                   ? "error"
+                   : std::to_string(status);
     }
     if (w[0] == "keepalives") {
         return std::to_string(m_KeepAlives);

@@ -16,10 +16,12 @@
 #include "TavrinCore/TavrinSyncDirectories.h"
 #include "VCom/IVComWakeupFunction.h"
 #include "comctrl/Core/comctrl_IEventExecutor.h"
+#include "comctrl/Core/comctrl_IPort.h"
 #include "comctrl/comctrl_ClientUnit.h"
 #include "comctrl/comctrl_IUnitConnectObserver.h"
 #include "comctrl/comctrl_ServerService.h"
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +40,32 @@ struct Options {
 };
 
 class ArrivalWatcher;
+
+// The console's unit, its multiplexer at hand for the tests' holds.
+class PeerUnit : public ComControl::ClientUnit {
+public:
+    ComControl::ESP* esp() const { return multiplexer(); }
+};
+
+// Stands between the multiplexer and one component: while held, the frames
+// that arrive for the component are kept in order; once released they are
+// handed over one per send turn, so a test can stop a conversation at a
+// point of its choosing and let it go on.
+class HeldPort : public ComControl::IPortObserver {
+public:
+    // A new link: what was kept belongs to the old one. A hold stays.
+    void attach(ComControl::UnitComponent* component);
+    void hold() { m_Holding = true; }
+    void release();
+    size_t held() const { return m_Frames.size(); }
+    unsigned int event(unsigned char* output, unsigned int capacity, unsigned int* outputLength,
+                       const unsigned char* payload, unsigned int payloadLength, unsigned char* flags) override;
+
+private:
+    ComControl::UnitComponent* m_pComponent = nullptr;
+    bool m_Holding = false;
+    std::deque<std::vector<unsigned char>> m_Frames;
+};
 
 class ConsolePeerLink : public TAVRIN::TavrinAppThread,
                         public VCOM::IVComWakeupFunction,
@@ -80,7 +108,9 @@ private:
     MMSFUNC::FieldCollectionForZQ m_Fields;
     // Before the unit: its file transferers close their files on the way out.
     TAVRIN::TavrinSyncDirectories m_Directories;
-    ComControl::ClientUnit m_Unit;
+    // Each bank's synchroniser [0] and transferer [1]; they outlive the unit.
+    HeldPort m_Held[TAVRIN::TavrinSyncDirectories::DIR_NUM][2];
+    PeerUnit m_Unit;
     ComControl::ServerService m_Service;
     bool m_Listening;
     bool m_Silent;

@@ -336,6 +336,62 @@ TEST_F(FileSync, APullHasTheConsoleWalkItsFolder)
     EXPECT_EQ(0x80000009u, editor->call([&] { return editor->unit.startVDirSync(0, kPull); }));
 }
 
+// A change at the editor while the console has not answered the start yet.
+struct EarlyChange {
+    const char* name;
+    unsigned int direction;
+    bool removal;  // else a file dropped in
+};
+
+class FileSyncEarlyChange : public FileSync, public ::testing::WithParamInterface<EarlyChange> {};
+
+TEST_P(FileSyncEarlyChange, ReachesTheConsoleOnceItAnswers)
+{
+    const EarlyChange& change = GetParam();
+    writeFile(consoleBank.file("s020.zqs"), pattern(5000, 20));
+    if (change.removal) {
+        writeFile(editorBank.file("s021.zqs"), pattern(3000, 21));
+        writeFile(consoleBank.file("s021.zqs"), pattern(3000, 21));
+    }
+    // A busy console: the editor's request waits unread until it is let go.
+    std::atomic<bool> letGo{false};
+    console->thread.post([&] { (void)zqtest::waitUntil([&] { return letGo.load(); }); });
+    ASSERT_EQ(0u, editor->call([&] { return editor->unit.startVDirSync(0, change.direction); }));
+    if (change.removal) {
+        ASSERT_EQ(0, unlink(editorBank.file("s021.zqs").c_str()));
+    } else {
+        writeFile(editorFiles.file("s021.zqs"), pattern(3000, 21));
+        ASSERT_EQ(0, std::rename(editorFiles.file("s021.zqs").c_str(), editorBank.file("s021.zqs").c_str()));
+    }
+    const bool queued = zqtest::waitUntil([&] {
+        return editor->call([&] {
+            unsigned int walk = 0;
+            unsigned int pending = 0;
+            (void)editor->unit.getVDirSyncRequestedFileNum(&walk, &pending, 0);
+            return pending == 1;
+        });
+    });
+    const unsigned int status = dirStatus(*editor);
+    letGo = true;
+    ASSERT_TRUE(queued);
+    EXPECT_EQ(1u, status);
+    // A pull brings the console's file; a push leaves it there.
+    std::map<std::string, std::string> expected = {{"s020.zqs", pattern(5000, 20)}};
+    if (!change.removal) {
+        expected["s021.zqs"] = pattern(3000, 21);
+    }
+    EXPECT_TRUE(zqtest::waitUntil([&] { return consoleBank.files() == expected; }));
+    EXPECT_TRUE(zqtest::waitUntil([&] { return dirStatus(*editor) == 2 && dirStatus(*console) == 2; }));
+    if (change.direction == kPull) {
+        EXPECT_TRUE(sameBanks());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, FileSyncEarlyChange,
+                         ::testing::Values(EarlyChange{"PullAndADrop", kPull, false},
+                                           EarlyChange{"PushAndARemoval", kPush, true}),
+                         [](const ::testing::TestParamInfo<EarlyChange>& info) { return info.param.name; });
+
 // Frames of a hostile peer to the console's bank transferer.
 class Hostile {
 public:

@@ -5,14 +5,17 @@
 #ifndef TESTS_CONSOLE_PEER_TESTS_ONLINEPAIR_H
 #define TESTS_CONSOLE_PEER_TESTS_ONLINEPAIR_H
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "zqtest/Wait.h"
 
@@ -47,6 +50,26 @@ inline std::string readAll(const std::string& path)
 {
     std::ifstream in(path.c_str());
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The names in a folder, one a line, sorted (as the peer lists its banks).
+inline std::string listing(const std::string& folder)
+{
+    std::vector<std::string> found;
+    if (DIR* dir = opendir(folder.c_str())) {
+        while (dirent* entry = readdir(dir)) {
+            if (entry->d_name[0] != '.') {
+                found.push_back(entry->d_name);
+            }
+        }
+        closedir(dir);
+    }
+    std::sort(found.begin(), found.end());
+    std::string names;
+    for (const std::string& each : found) {
+        names += each + "\n";
+    }
+    return names;
 }
 
 // Runs this program again as the editor, with editorArgs (shell words),

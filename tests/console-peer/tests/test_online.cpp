@@ -44,26 +44,6 @@ namespace {
 
 using namespace onlinepair;
 
-// The names in a folder, one a line, sorted (as the peer lists its banks).
-std::string listing(const std::string& folder)
-{
-    std::vector<std::string> found;
-    if (DIR* dir = opendir(folder.c_str())) {
-        while (dirent* entry = readdir(dir)) {
-            if (entry->d_name[0] != '.') {
-                found.push_back(entry->d_name);
-            }
-        }
-        closedir(dir);
-    }
-    std::sort(found.begin(), found.end());
-    std::string names;
-    for (const std::string& each : found) {
-        names += each + "\n";
-    }
-    return names;
-}
-
 // A parameter of the editor's tree as text (numbers in decimal).
 std::string editorValue(unsigned int field, const char* address, unsigned int level, unsigned int channel)
 {
