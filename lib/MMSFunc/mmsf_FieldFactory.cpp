@@ -238,6 +238,7 @@ bool FieldFactory::loadTemplate()
 
 MMS::IField* FieldFactory::createInstance(const char* rootName, MMS::IEventFlagTrigger* trigger, bool share)
 {
+    const std::lock_guard<std::mutex> hold(m_Lock);
     if (isDescriptorMode()) {
         if (m_Template == nullptr && !loadTemplate()) {
             return nullptr;
@@ -292,6 +293,7 @@ unsigned int FieldFactory::destroyInstance(MMS::IField*& field)
     if (field == nullptr) {
         return kFailure;
     }
+    const std::lock_guard<std::mutex> hold(m_Lock);
     if (isDescriptorMode()) {
         if (m_InstanceCount == 0) {
             jlib_cfg_dbgbrk(__FILE__, __LINE__);
@@ -311,6 +313,7 @@ unsigned int FieldFactory::destroyInstance(MMS::IField*& field)
 
 unsigned int FieldFactory::copyDefPrm(MMS::IField* target, const char* targetRoot, const char* templateRoot) const
 {
+    const std::lock_guard<std::mutex> hold(m_Lock);
     if (target == nullptr || m_Template == nullptr) {
         return kFailure;
     }

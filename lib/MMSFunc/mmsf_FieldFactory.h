@@ -6,9 +6,12 @@
 // reads its descriptor at every load, but a text that this process built
 // before is not parsed again: the built template is handed back to the
 // process when its factory lets it go, and taken again for the same text.
+// One factory serves every thread (the product's are statics): each
+// instance stays with the thread that uses it, the factory takes turns.
 #ifndef MMSFUNC_MMSF_FIELDFACTORY_H
 #define MMSFUNC_MMSF_FIELDFACTORY_H
 
+#include <mutex>
 #include <string>
 
 namespace MMS {
@@ -58,6 +61,9 @@ private:
     // Hands a loaded template back to the process (none alive may use it).
     void dropTemplate();
 
+    // Guards the template, its key and the count: a thread may load or drop
+    // the template while another makes an instance from it.
+    mutable std::mutex m_Lock;
     MMS::IField* m_Template;
     const char* m_DescName;
     const char* m_FileName;

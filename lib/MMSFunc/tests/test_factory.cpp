@@ -1,5 +1,8 @@
 #include "MMSFuncTestSupport.h"
 
+#include <atomic>
+#include <thread>
+
 #include "MMS/Core/LinkPlugin.h"
 #include "MMSFunc/mmsf_FieldFactory.h"
 
@@ -284,4 +287,54 @@ TEST(FieldFactory, EveryLoadReadsTheDescriptorFileAgain)
     }
     ASSERT_EQ(std::remove(path.c_str()), 0);
     EXPECT_EQ(factory.createInstance("Root", nullptr, true), nullptr) << "a file gone is not loaded";
+}
+
+TEST(FieldFactory, ThreadsSideBySideShareOneFactory)
+{
+    // As the show, scene and preset information factories serve the GUI
+    // and the device-control thread: one thread's last instance goes (and
+    // takes the template with it) while another makes or resets one.
+    TempDir dir;
+    ASSERT_TRUE(writeFile(dir.file("mms_Shared.xml"), mixDescriptor()));
+    g_DescriptorFolder = dir.path();
+    FieldFactory factory("SceneInfo", "mms_Shared.xml", &descriptorFolder);
+    std::atomic<int> failures{0};
+    std::atomic<int> waiting{4};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&, t] {
+            // Starting together: the turns of the threads overlap from the first.
+            --waiting;
+            while (waiting.load() > 0) {
+                std::this_thread::yield();
+            }
+            for (int i = 0; i < 400; ++i) {
+                MMS::IField* instance = factory.createInstance("Root", nullptr, i % 2 == 0);
+                if (instance == nullptr) {
+                    ++failures;
+                    continue;
+                }
+                const bool made = getInt(instance, "Version") == 7;
+                const bool own = set(instance, "Version", JVariant(20u + t)) == 0x100u &&
+                                 getInt(instance, "Version") == 20 + t;
+                const bool reset = factory.copyDefPrm(instance, nullptr, nullptr) == 0 &&
+                                   getInt(instance, "Version") == 7;
+                const bool gone = factory.destroyInstance(instance) == 0 && instance == nullptr;
+                failures += made && own && reset && gone ? 0 : 1;
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(0, failures.load());
+    // The last instance took the template; the next one loads it again.
+    MMS::IField* target = makeField(mixDescriptor(), "Root");
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(factory.copyDefPrm(target, nullptr, nullptr), 0x80000000u);
+    delete target;
+    MMS::IField* again = factory.createInstance("Root", nullptr, true);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(getInt(again, "Version"), 7);
+    EXPECT_EQ(factory.destroyInstance(again), 0u);
 }

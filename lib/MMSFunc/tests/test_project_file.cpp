@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <map>
+#include <thread>
 
 #include "FileCache/MBDF.h"
 #include "FileCache/MBDFFileBlock.h"
@@ -363,6 +365,40 @@ TEST_F(ProjectFileTest, InformationRewrite)
     EXPECT_TRUE(FILECACHE::FileAccessor::isExist((storage() + "/Renamed.zqf").c_str()));
     EXPECT_FALSE(FILECACHE::FileAccessor::isExist((storage() + "/Show.zqf").c_str()));
     EXPECT_EQ(1u, snapshot(storage()).size());
+}
+
+// The editor reads a show's model on its GUI thread while the device-
+// control thread lists, saves and loads shows: project files come and go
+// on several threads at once, all on one information factory.
+TEST_F(ProjectFileTest, ShowsAreReadOnSeveralThreadsAtOnce)
+{
+    ASSERT_EQ(0u, project()->pack("Show.zqf", "Sunday service", "FOH", nullptr, nullptr, 0, 0));
+    std::atomic<int> failures{0};
+    std::atomic<int> waiting{3};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 3; ++t) {
+        threads.emplace_back([&] {
+            MMSFUNC::FieldCollectionForZQ collection;
+            --waiting;
+            while (waiting.load() > 0) {
+                std::this_thread::yield();
+            }
+            for (int i = 0; i < 300; ++i) {
+                ProjectFile file;
+                JVariant comment;
+                const char* text = nullptr;
+                const bool read = file.initialize(collection, storage().c_str()) == 0 &&
+                                  file.importFromFile("Show.zqf") == 0 &&
+                                  file.getInfoPrm(ProjectFile::ADDR_COMMENT, nullptr, 0, comment, 0) == 0 &&
+                                  (text = comment.toString(nullptr)) != nullptr;
+                failures += read && std::string(text) == "Sunday service" ? 0 : 1;
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(0, failures.load());
 }
 
 // The disk fills while the information is rewritten: the rewrite fails
