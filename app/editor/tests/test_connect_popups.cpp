@@ -434,13 +434,16 @@ TEST_F(ConnectPopups, AConnectWithoutAnswerIsGivenUpAndCancelWhileWaitingDisconn
     View_EditorConnect* status = open<View_EditorConnect>("View_EditorConnect", "LayerEditorConnect");
     View_EditorPopupConnect* popup = open<View_EditorPopupConnect>("View_EditorPopupConnect", "LayerEditorPopup");
     ASSERT_TRUE(popup != nullptr && status != nullptr);
+    // The short give-up may already have run inside the click on a busy
+    // machine: the waiting shows in the refusal it leaves, and is looked at
+    // on its own with the long give-up below.
     click(popup->findChild<PAButton*>("Connect"));
-    ASSERT_TRUE(popup->isWaiting());
     ASSERT_TRUE(editortest::waitFor([&] { return !popup->isWaiting(); }));
     ASSERT_EQ(1, boxes().size());
     EXPECT_EQ("Connection Refused.<br>The selected mixer did not answer.", boxes()[0]->text());
     // The status view's note and the thread's command are posted.
     EXPECT_TRUE(editortest::waitFor([&] { return status->expectsDrop() && syncCommands().size() == 2; }));
+    EXPECT_TRUE(syncCommands().value(0).startsWith("Connect TargetIP=10.0.0.9 ")) << syncCommands().value(0).toStdString();
     EXPECT_EQ("Disconnect", syncCommands().value(1));
     boxes()[0]->accept();
     notify("LayerEditorConnect", "View_EditorConnect", "_EditorState", 2);
