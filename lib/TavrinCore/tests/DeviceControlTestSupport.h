@@ -22,7 +22,40 @@
 
 namespace tavrintest {
 
-class DeviceControlThread : public TAVRIN::TavrinDeviceControlThread {
+// An application thread that counts a user message of id `Marker`: once it
+// is counted, the thread has handled every message and event that came
+// before it.
+template <class Thread, unsigned int Marker>
+class MarkedThread : public Thread {
+public:
+    static constexpr unsigned int kMarker = Marker;
+    int onReceiveMessage(const TMS::AbstractMessage& message) override
+    {
+        if (message.messageType() == TMS::MESSAGE_TYPE_USER && message.messageId() == kMarker) {
+            // The thread's own facades, as the thread itself sees them.
+            facadesBuilt.store(this->facadeCollection().getFacade(17) != nullptr, std::memory_order_relaxed);
+            markersPassed.fetch_add(1, std::memory_order_release);
+            return 0;
+        }
+        return Thread::onReceiveMessage(message);
+    }
+    // Whether the thread has built its own facades, asked on the thread:
+    // it builds them when it handles "MMSState", after that reads 1, and
+    // hears of no change made before.
+    bool askFacadesBuilt()
+    {
+        const unsigned int before = markersPassed.load(std::memory_order_acquire);
+        TMS::AbstractMessage marker;
+        (void)marker.initialize(TMS::MESSAGE_TYPE_USER, kMarker);
+        EXPECT_EQ(0, this->sendMessageWithWaiting(marker));
+        return waitUntil([&] { return markersPassed.load(std::memory_order_acquire) > before; }) &&
+               facadesBuilt.load(std::memory_order_relaxed);
+    }
+    std::atomic<unsigned int> markersPassed{0};
+    std::atomic<bool> facadesBuilt{false};
+};
+
+class DeviceControlThread : public MarkedThread<TAVRIN::TavrinDeviceControlThread, 0x5E771E01u> {
 public:
     ~DeviceControlThread() override
     {
@@ -30,24 +63,15 @@ public:
             release();
         }
     }
-    // A user message of this id is only counted: once it is, the thread has
-    // handled every message and event that came before it.
-    static constexpr unsigned int kMarker = 0x5E771E01u;
     int onReceiveMessage(const TMS::AbstractMessage& message) override
     {
-        if (message.messageType() == TMS::MESSAGE_TYPE_USER && message.messageId() == kMarker) {
-            // The thread's own facades, as the thread itself sees them.
-            facadesBuilt.store(facadeCollection().getFacade(17) != nullptr, std::memory_order_relaxed);
-            markersPassed.fetch_add(1, std::memory_order_release);
-            return 0;
-        }
         if (message.messageType() == TMS::MESSAGE_TYPE_USER && message.messageId() == kRun) {
             if (work) {
                 work();
             }
             return 0;
         }
-        return TAVRIN::TavrinDeviceControlThread::onReceiveMessage(message);
+        return MarkedThread::onReceiveMessage(message);
     }
     // While recalls are held, a recall that begins on this thread waits at
     // its start, inside the recall and outside the scene lists' lock.
@@ -71,11 +95,9 @@ public:
     }
     // Recalls that have waited at the hold so far.
     std::atomic<int> recallsHeld{0};
-    std::atomic<unsigned int> markersPassed{0};
     // A user message of this id runs `work` on the thread, between its commands.
     static constexpr unsigned int kRun = 0x5E771E02u;
     std::function<void()> work;
-    std::atomic<bool> facadesBuilt{false};
 
 private:
     std::mutex m_HoldMutex;
@@ -112,17 +134,7 @@ public:
             (void)system.release();
         }
     }
-    // Whether the device-control thread has built its own facades: asked
-    // on that thread, whose collection they are.
-    bool facadesBuilt()
-    {
-        const unsigned int before = control.markersPassed.load(std::memory_order_acquire);
-        TMS::AbstractMessage marker;
-        (void)marker.initialize(TMS::MESSAGE_TYPE_USER, DeviceControlThread::kMarker);
-        command(marker);
-        return waitUntil([&] { return control.markersPassed.load(std::memory_order_acquire) > before; }) &&
-               control.facadesBuilt.load(std::memory_order_relaxed);
-    }
+    bool facadesBuilt() { return control.askFacadesBuilt(); }
     unsigned int mmsState()
     {
         JVariant value;

@@ -38,8 +38,8 @@ inline uint16_t freeTcpPort()
     return port;
 }
 
-// The SCP thread as the tests see it: how many dirty checks it ran.
-class ScpThread : public TAVRIN::TavrinSCPServerThread {
+// The SCP thread as the tests see it.
+class ScpThread : public tavrintest::MarkedThread<TAVRIN::TavrinSCPServerThread, 0x5E771E03u> {
 public:
     ~ScpThread() override
     {
@@ -188,7 +188,9 @@ public:
                       0 &&
                   system.start(TMS::AbstractMessage::getNullDataMap()) == 0 &&
                   waitUntil([this] { return system.getPhase() == TMS::SystemThread::PHASE_STARTED; }) &&
-                  waitUntil([this, waitListening] { return mmsState() == 1 && (!waitListening || scp.isListening()); });
+                  waitUntil([this, waitListening] { return mmsState() == 1 && (!waitListening || scp.isListening()); }) &&
+                  // A change made before would never be reported to them.
+                  waitUntil([this] { return control.askFacadesBuilt() && scp.askFacadesBuilt(); });
         EXPECT_TRUE(started);
     }
     ~ScpConsole()
