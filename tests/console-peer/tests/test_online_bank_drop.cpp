@@ -107,6 +107,13 @@ int editorQueued()
 
 bool synchronising() { return peer("dirstatus 0") == "2"; }
 
+// The user's drop, taken into the editor's list while the console holds.
+void dropQueued()
+{
+    ASSERT_TRUE(drop(editorBank(), kDroppedFile, droppedBytes()));
+    ASSERT_TRUE(waitFor([] { return editorQueued() == 1; })) << "the drop is not queued: " << lastSyncStatus();
+}
+
 class BankDropEditor : public ::testing::TestWithParam<Moment> {};
 
 // ---- the editor's side (run inside the namespaces) ----
@@ -125,8 +132,7 @@ TEST_P(BankDropEditor, DISABLED_BothEndsEndWithBothFiles)
         ASSERT_EQ("ok", peer("hold 0 dir"));
         ASSERT_TRUE(editor.online("c2VjcmV0"));
         ASSERT_TRUE(waitFor([] { return peer("held 0 dir") == "1"; }));
-        ASSERT_TRUE(drop(editorBank(), kDroppedFile, droppedBytes()));
-        ASSERT_TRUE(waitFor([] { return editorQueued() == 1; })) << "the drop is not queued: " << lastSyncStatus();
+        ASSERT_NO_FATAL_FAILURE(dropQueued());
         ASSERT_EQ("ok", peer("release 0 dir"));
         break;
     case Moment::DuringIt:
@@ -136,8 +142,7 @@ TEST_P(BankDropEditor, DISABLED_BothEndsEndWithBothFiles)
         ASSERT_TRUE(drop(consoleBank(), kConsoleFile, consoleBytes()));
         // The editor took the console's StartSend; its answer waits.
         ASSERT_TRUE(waitFor([] { return peer("held 0 file") == "1"; }));
-        ASSERT_TRUE(drop(editorBank(), kDroppedFile, droppedBytes()));
-        ASSERT_TRUE(waitFor([] { return editorQueued() == 1; })) << "the drop is not queued: " << lastSyncStatus();
+        ASSERT_NO_FATAL_FAILURE(dropQueued());
         ASSERT_EQ("ok", peer("release 0 file"));
         break;
     case Moment::RightAfterIt:
