@@ -52,10 +52,11 @@ const FaderEvent& faderEventOf(unsigned char event)
 }
 
 // The reports with which the board ends a move it was sent: where the knob
-// stopped, arrived or stalled. Each answers one move.
+// stopped, arrived (either way it tells that) or stalled. Each answers one
+// move.
 bool endsAMove(unsigned char event)
 {
-    return event == 0 || event == 4 || event == 17;
+    return event == 0 || event == 3 || event == 4 || event == 17;
 }
 
 const struct {
@@ -366,6 +367,8 @@ bool AppFader::eventReset(bool)
     for (Fader& record : m_Records) {
         record.flags = FLAG_MOVE;
         record.dirty = -1;
+        // A restarted board answers none of the moves sent before.
+        record.unanswered = 0;
         if (record.element != nullptr) {
             (void)record.element->reset();
         }

@@ -193,7 +193,8 @@ TEST(FaderApp, PositionReportsMovesAndFilters)
 // element how many moves it answers, and a move sent before the answer of
 // an earlier one was told keeps its own answer. Steps: m a move queued, s
 // the exchanges that send it, a the board's answer (move time, then where
-// the knob stopped), x a stall, h a hand, t a touch, T the element told.
+// the knob stopped), A the other arrival, x a stall, R a link reset, h a
+// hand, t a touch, T the element told.
 TEST(FaderApp, EachAnswerPairsWithOneMoveSent)
 {
     class Answers : public HUISYSTEM::IHUIElementObserver {
@@ -216,6 +217,8 @@ TEST(FaderApp, EachAnswerPairsWithOneMoveSent)
         {"a move queued before the last answer is told: told with the next", "msamsaT", {2}},
         {"the answer while a newer move waits to go", "msmaTsaThT", {1, 1, 0}},
         {"a stall ends a move", "msxThT", {1, 0}},
+        {"the other arrival ends a move", "msAThT", {1, 0}},
+        {"a link reset forgets the moves it cut off", "msRsaThT", {1, 0}},
         {"a touch answers nothing", "mstTaT", {0, 1}},
         {"a hand with no move", "hT", {0}},
         {"an answer and a hand told together", "msahT", {1}},
@@ -244,6 +247,12 @@ TEST(FaderApp, EachAnswerPairsWithOneMoveSent)
                 break;
             case 'a':
                 (void)exchange(board.faders, {0x10, 3, 5, 0, 9, 3, 0, 0, at}, false);
+                break;
+            case 'A':
+                (void)exchange(board.faders, {0x10, 3, 3, 0, at}, false);
+                break;
+            case 'R':
+                (void)board.faders.eventReset(false);
                 break;
             case 'x':
                 (void)exchange(board.faders, {0x10, 3, 17, 0, static_cast<unsigned char>(at - 20)}, false);
