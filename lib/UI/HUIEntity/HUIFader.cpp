@@ -12,6 +12,8 @@ namespace {
 
 const unsigned short kFaderHeldBits = 0x0004;
 const unsigned short kFaderNoMoveBits = 0x010C;
+// The events that tell where the knob is; a move time alone tells nothing.
+const unsigned short kFaderPositionBits = 0x009F;
 const unsigned int kModelRefused = 0x8000000Bu;
 
 Expression::PrmAttribute faderAttributes(const ModelFramework::IModelData* data)
@@ -263,7 +265,7 @@ unsigned int HUIFader::faderMoved()
             m_GuardHolding = false;
         }
     }
-    if ((status & kFaderNoMoveBits) != 0) {
+    if ((status & kFaderNoMoveBits) != 0 || (status & kFaderPositionBits) == 0) {
         return RES_NONE;
     }
     unsigned int code = 0;
@@ -276,10 +278,11 @@ unsigned int HUIFader::faderMoved()
     const unsigned int internal = withinTravel(
         m_pLib != nullptr ? m_pLib->faderDataToInternal(0, static_cast<int>(m_Strip), static_cast<unsigned short>(raw))
                           : raw);
-    // The element counts every move sent to this motor, by this entity or
-    // by the element itself (a link reset, an entity leaving): the report
-    // after them is their echo, not a hand's.
-    if (m_pFader->takeMovesSent() != 0) {
+    // A report answering a move sent to this motor, by this entity or by
+    // the element itself (a link reset, an entity leaving), is that move's
+    // echo, not a hand's. Each answer pairs with its own move: a move sent
+    // before an earlier one was answered keeps its own answer.
+    if (m_pFader->movesAnswered() != 0) {
         return RES_NONE;
     }
     if (internal == m_Position) {

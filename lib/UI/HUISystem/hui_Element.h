@@ -76,10 +76,10 @@ public:
     virtual size_t calibrateSamplingCount() const = 0;
     virtual unsigned int setCalibrateSampling(const unsigned short* samples, size_t count) = 0;
     virtual unsigned int setCalibratePoints(const float* points, size_t count) = 0;
-    // The moves sent to the motor since the last call, whoever asked for
-    // them; the board answers each with the knob's arrival, which no hand
-    // made. Clears the count.
-    virtual unsigned int takeMovesSent() = 0;
+    // How many of the moves sent to the motor, whoever asked for them, the
+    // reports being told answer: the board ends each move with where the
+    // knob stopped, which no hand made.
+    virtual unsigned int movesAnswered() const = 0;
 };
 
 class ILEDElement : public IHUIElement {

@@ -107,23 +107,8 @@ AppFaderElement::AppFaderElement(unsigned long long fader, PLIO::AppFader_Privat
       m_Mode(0),
       m_Indiv(),
       m_pApp(app),
-      m_MovesSent(0)
+      m_Answered(0)
 {
-}
-
-// Every move this element sends is counted here once, whatever asked for
-// it, and only when the application took it.
-bool AppFaderElement::counted(bool sent)
-{
-    if (sent) {
-        ++m_MovesSent;
-    }
-    return sent;
-}
-
-unsigned int AppFaderElement::takeMovesSent()
-{
-    return m_MovesSent.exchange(0);
 }
 
 unsigned int AppFaderElement::unregisterObserver(IHUIElementObserver& observer)
@@ -135,7 +120,7 @@ unsigned int AppFaderElement::unregisterObserver(IHUIElementObserver& observer)
     if (m_pApp == nullptr) {
         return kElementInvalid;
     }
-    (void)counted(m_pApp->setPosition(static_cast<unsigned long>(m_Fader), static_cast<unsigned int>(m_Target), true));
+    (void)m_pApp->setPosition(static_cast<unsigned long>(m_Fader), static_cast<unsigned int>(m_Target), true);
     return 0;
 }
 
@@ -162,9 +147,7 @@ unsigned int AppFaderElement::setPosition(int position, unsigned char mode, bool
     }
     m_Target = position;
     m_Mode = mode;
-    return counted(m_pApp->setPosition(static_cast<unsigned long>(m_Fader), static_cast<unsigned int>(position), mode))
-               ? 1
-               : 0;
+    return m_pApp->setPosition(static_cast<unsigned long>(m_Fader), static_cast<unsigned int>(position), mode) ? 1 : 0;
 }
 
 unsigned int AppFaderElement::setIndivParameter(unsigned char* block, unsigned char length)
@@ -238,15 +221,14 @@ unsigned int AppFaderElement::setCalibratePoints(const float* points, size_t cou
                : kElementInvalid;
 }
 
-bool AppFaderElement::notify(unsigned int current, unsigned int moveTime, unsigned short status)
+bool AppFaderElement::notify(unsigned int current, unsigned int moveTime, unsigned short status, unsigned int answered)
 {
     m_Current = current;
     m_MoveTime = moveTime;
     m_Status = status;
+    m_Answered = answered;
     if (IHUIElementObserver* second = m_Observers.second()) {
-        // A service mode moves the fader: the target stays, and the reports
-        // it takes answer the moves sent meanwhile.
-        m_MovesSent = 0;
+        // A service mode moves the fader: the target stays.
         (void)second->elementStateChanged(static_cast<IFaderElement&>(*this));
         return true;
     }
@@ -262,7 +244,7 @@ bool AppFaderElement::reset()
     if (m_pApp == nullptr) {
         return false;
     }
-    (void)counted(m_pApp->setPosition(static_cast<unsigned long>(m_Fader), static_cast<unsigned int>(m_Target), false));
+    (void)m_pApp->setPosition(static_cast<unsigned long>(m_Fader), static_cast<unsigned int>(m_Target), false);
     return true;
 }
 

@@ -6,7 +6,6 @@
 #include "UI/HUISystem/hui_AppPrivateInterfaces.h"
 #include "UI/HUISystem/hui_Element.h"
 
-#include <atomic>
 #include <cstring>
 
 namespace HUISYSTEM {
@@ -110,14 +109,13 @@ public:
     size_t calibrateSamplingCount() const override;
     unsigned int setCalibrateSampling(const unsigned short* samples, size_t count) override;
     unsigned int setCalibratePoints(const float* points, size_t count) override;
-    unsigned int takeMovesSent() override;
+    unsigned int movesAnswered() const override { return m_Answered; }
 
-    bool notify(unsigned int current, unsigned int moveTime, unsigned short status);
+    // `answered`: the moves sent that these reports answer.
+    bool notify(unsigned int current, unsigned int moveTime, unsigned short status, unsigned int answered);
     bool reset();
 
 private:
-    bool counted(bool sent);
-
     unsigned long long m_Fader;
     int m_Target;
     unsigned int m_Current;
@@ -126,8 +124,7 @@ private:
     unsigned char m_Mode;
     unsigned char m_Indiv[kIndivSize];
     PLIO::AppFader_PrivateInterface* m_pApp;
-    // A link reset sends from the link's thread.
-    std::atomic<unsigned int> m_MovesSent;
+    unsigned int m_Answered;
 };
 
 class AppTouchPanelElement : public SingleFaceElement<ITouchPanelElement> {

@@ -51,6 +51,14 @@ const FaderEvent& faderEventOf(unsigned char event)
     return other;
 }
 
+// The reports with which the board ends a move it was sent: where the knob
+// stopped, arrived (either way it tells that) or stalled. Each answers one
+// move.
+bool endsAMove(unsigned char event)
+{
+    return event == 0 || event == 3 || event == 4 || event == 17;
+}
+
 const struct {
     unsigned short bit;
     unsigned char event;
@@ -154,6 +162,8 @@ AppFader::AppFader(unsigned char count)
         record.status = 0;
         record.position = 0;
         record.moveTime = 0;
+        record.unanswered = 0;
+        record.answered = 0;
     }
 }
 
@@ -216,6 +226,7 @@ bool AppFader::setObserver(IAppFaderDiagnosticsObserver* observer, unsigned long
     if (observer != nullptr) {
         for (Fader& record : m_Records) {
             record.status = 0;
+            record.answered = 0;
         }
     }
     return true;
@@ -356,6 +367,8 @@ bool AppFader::eventReset(bool)
     for (Fader& record : m_Records) {
         record.flags = FLAG_MOVE;
         record.dirty = -1;
+        // A restarted board answers none of the moves sent before.
+        record.unanswered = 0;
         if (record.element != nullptr) {
             (void)record.element->reset();
         }
@@ -482,6 +495,7 @@ bool AppFader::eventSendFaderPosition(unsigned char* send, unsigned long capacit
         }
         at += written;
         record.flags &= static_cast<unsigned char>(~FLAG_MOVE);
+        ++record.unanswered;
     }
     if (passed) {
         m_Pending &= static_cast<unsigned char>(~PENDING_MOVES);
@@ -511,6 +525,12 @@ bool AppFader::eventRecv(unsigned char const* received, unsigned long length)
         if (record == nullptr) {
             continue;
         }
+        // Each answer pairs with one move sent, also one skipped below
+        // because a newer move waits to go.
+        if (endsAMove(event) && record->unanswered > 0) {
+            --record->unanswered;
+            ++record->answered;
+        }
         if (event == 0 && (record->flags & FLAG_MOVE) != 0) {
             continue;
         }
@@ -537,9 +557,11 @@ bool AppFader::eventUpdateElement()
     for (Fader& record : m_Records) {
         if (record.element != nullptr && (record.flags & FLAG_NOTIFY) != 0) {
             const unsigned short status = record.status;
+            const unsigned int answered = record.answered;
             record.flags &= static_cast<unsigned char>(~FLAG_NOTIFY);
             record.status = 0;
-            (void)record.element->notify(record.position, record.moveTime, status);
+            record.answered = 0;
+            (void)record.element->notify(record.position, record.moveTime, status, answered);
         }
     }
     return true;
@@ -554,6 +576,7 @@ bool AppFader::eventUpdateElementForSupervisor()
         if (record.element != nullptr && record.status != 0) {
             const unsigned short status = record.status;
             record.status = 0;
+            record.answered = 0;
             (void)m_pObserver->onFaderState(m_Context, record.number, record.target, record.position,
                                             record.moveTime, status);
         }
@@ -680,6 +703,18 @@ unsigned short AppFader::target(unsigned long fader) const
     HUISYSTEM::PNLMutexLocker lock(mutex());
     const Fader* record = find(fader);
     return record != nullptr ? record->target : 0;
+}
+
+unsigned int AppFader::movesUnsettled() const
+{
+    HUISYSTEM::PNLMutexLocker lock(mutex());
+    unsigned int count = 0;
+    for (const Fader& record : m_Records) {
+        if (record.number != NoAssign) {
+            count += ((record.flags & FLAG_MOVE) != 0 ? 1u : 0u) + record.unanswered + record.answered;
+        }
+    }
+    return count;
 }
 
 std::vector<unsigned short> AppFader::calibratePoints() const

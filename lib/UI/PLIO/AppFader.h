@@ -77,6 +77,9 @@ public:
     unsigned short commonParam(unsigned int index) const;
     unsigned char indivParam(unsigned long fader, unsigned int index) const;
     unsigned short target(unsigned long fader) const;
+    // Moves still to send, sent and not yet answered by the board, or
+    // answered and not yet told to their elements, of all faders.
+    unsigned int movesUnsettled() const;
     std::vector<unsigned short> calibratePoints() const;
     std::vector<unsigned short> calibrateSamples(unsigned long fader) const;
 
@@ -95,6 +98,10 @@ private:
         unsigned short status;
         unsigned short position;
         unsigned short moveTime;
+        // Moves sent that the board has not answered yet, and the answers
+        // received since the element was last notified.
+        unsigned int unanswered;
+        unsigned int answered;
         std::vector<unsigned short> samples;
     };
     Fader* find(unsigned long fader);

@@ -45,9 +45,24 @@ protected:
         }
         return total;
     }
-    // Turns until the motors are at rest: no board is sent a move for
-    // some turns, time for every arrival report to come back and be
-    // handled, and for anything written on it to move a motor again.
+    // Moves the panel has still to send, or sent and not yet had answered
+    // and handled, on the boards it links (a board that takes no part in
+    // the detection is never sent any).
+    unsigned int unsettled()
+    {
+        unsigned int total = 0;
+        for (unsigned int board : GetParam().boards) {
+            PLIO::AppFader* app = panel.system.board(board).faderApplication();
+            if (app != nullptr && TAVRIN::gHUIBoards[board].connectionBit != 0) {
+                total += app->movesUnsettled();
+            }
+        }
+        return total;
+    }
+    // Turns until the motors are at rest: every move sent has been
+    // answered and its answer handled, and no board is sent a move for
+    // some turns, time for anything written on an answer to move a motor
+    // again.
     void settle()
     {
         int last = moves();
@@ -56,8 +71,8 @@ protected:
             const int now = moves();
             quiet = now == last ? quiet + 1 : 0;
             last = now;
-            return quiet >= 30;
-        }));
+            return quiet >= 30 && unsettled() == 0;
+        })) << unsettled() << " moves unsettled";
     }
     unsigned int write(const char* root, const char* path, std::vector<unsigned int> channels, int value)
     {
@@ -214,6 +229,33 @@ TEST_P(FaderEchoOnPanel, GEQBandLocksReleasedLeaveTheFlatBandsFlat)
     before[1] = 0;
     settle();
     EXPECT_EQ(before, bands());
+}
+
+// Another client moves a band twice in a row: the second move waits to go
+// while the motor answers the first. Each answer is the echo of its own
+// move; the second's, a step off the flat position after the position
+// library's round trip, writes nothing either.
+TEST_P(FaderEchoOnPanel, AMoveQueuedWhileTheLastIsAnsweredKeepsItsOwnEcho)
+{
+    const std::vector<int> flat = shapeBands({});
+    settle();
+    geqOnFaderForMix1();
+    zqtest::SubCpuBoard& board = firstFaderBoard();
+    const zqtest::SubCpuBoard::Motor motor;
+    board.setMotor(faderOfStrip(0), motor);
+    // Strip 1 is band 1.
+    const int before = board.moves();
+    ASSERT_EQ(0u, write("Mixing", "Mix/GEQ/Band/Gain", {0, 0, 0}, 600));
+    ASSERT_TRUE(panel.turnUntil([&] { return board.moves() > before; }));
+    panel.clock.advance(motor.fullTravelMs);
+    ASSERT_EQ(0u, write("Mixing", "Mix/GEQ/Band/Gain", {0, 0, 0}, 0));
+    ASSERT_GT(board.deliverDue(), 0u);
+    ASSERT_TRUE(panel.turnUntil([&] {
+        (void)board.deliverDue();
+        return board.moves() > before + 1 && board.scheduledReports() == 0;
+    }));
+    settle();
+    EXPECT_EQ(flat, bands());
 }
 
 TEST_P(FaderEchoOnPanel, AHandMoveAfterTheMotorsStillWrites)

@@ -132,13 +132,17 @@ TEST_F(EntityBench, FaderFollowsItsParameterAndWritesHandMovesWithItsTag)
     EXPECT_EQ(middle, faders.target(0));
 
     // Another writer moves the parameter: the motor follows, and the
-    // board's report of that move is not taken for a hand.
+    // board's answer to that move, its move time told on its own and then
+    // where the knob stopped, a little off the target, is not taken for a
+    // hand.
     ASSERT_EQ(0u, panel.model.write("Gain:0", JVariant(50)));
     notices();
     EXPECT_GT(fader.position(), middle);
     EXPECT_EQ(fader.position(), faders.target(0));
     const unsigned int followed = fader.position();
-    faderReport(1, 100);
+    (void)exchange(faders);
+    faderReport(5, 9);
+    faderReport(0, static_cast<unsigned short>(followed + 3));
     EXPECT_EQ(followed, fader.position());
     EXPECT_EQ(50, panel.model.read("Gain:0").toInt32());
 

@@ -98,10 +98,10 @@ TEST(MoreElements, FaderFollowsItsEntityNotAServiceMode)
     FaceRecorder entity;
     FaceRecorder calibration;
     ASSERT_EQ(0u, fader.registerObserver(entity));
-    fader.notify(500, 12, 3);
+    fader.notify(500, 12, 3, 0);
     EXPECT_EQ(500u, fader.position(nullptr));
     ASSERT_EQ(0u, fader.registerSecondObserver(calibration));
-    fader.notify(700, 12, 3);
+    fader.notify(700, 12, 3, 0);
     EXPECT_EQ(500u, fader.position(nullptr));
     EXPECT_EQ(700u, fader.currentPosition(nullptr));
     ASSERT_EQ(0u, fader.unregisterSecondObserver(calibration));
@@ -127,9 +127,10 @@ TEST(MoreElements, FaderFollowsItsEntityNotAServiceMode)
     EXPECT_FALSE(orphan.reset());
 }
 
-// Every move the element hands the application is counted once, whoever
-// asked for it; a move not sent, or refused, is not.
-TEST(MoreElements, FaderCountsEachMoveItSends)
+// Every move the element hands the application goes to it once, whoever
+// asked for it; the application tells with each report how many of them
+// it answers, to the entity or to a service mode.
+TEST(MoreElements, FaderHandsEachMoveOnceAndTellsWhatAReportAnswers)
 {
     Faders app;
     AppFaderElement fader(4, &app);
@@ -139,14 +140,14 @@ TEST(MoreElements, FaderCountsEachMoveItSends)
         const char* what;
         std::function<void()> step;
         bool accept;
-        unsigned int counted;
+        unsigned int handed;
     } cases[] = {
         {"a move", [&] { (void)fader.setPosition(300, 0, false); }, true, 1},
         {"the same target again", [&] { (void)fader.setPosition(300, 0, false); }, true, 0},
         {"the same target forced", [&] { (void)fader.setPosition(300, 0, true); }, true, 1},
-        {"a refused move", [&] { (void)fader.setPosition(400, 0, false); }, false, 0},
+        {"a refused move", [&] { (void)fader.setPosition(400, 0, false); }, false, 1},
         {"a link reset", [&] { (void)fader.reset(); }, true, 1},
-        {"a refused link reset", [&] { (void)fader.reset(); }, false, 0},
+        {"a refused link reset", [&] { (void)fader.reset(); }, false, 1},
         {"two moves", [&] {
              (void)fader.setPosition(500, 0, false);
              (void)fader.setPosition(600, 0, false);
@@ -157,23 +158,20 @@ TEST(MoreElements, FaderCountsEachMoveItSends)
         app.accept = c.accept;
         const size_t before = app.sent.size();
         c.step();
-        EXPECT_EQ(c.counted, c.accept ? app.sent.size() - before : 0u) << c.what;
-        EXPECT_EQ(c.counted, fader.takeMovesSent()) << c.what;
-        EXPECT_EQ(0u, fader.takeMovesSent()) << c.what;
+        EXPECT_EQ(c.handed, app.sent.size() - before) << c.what;
     }
-    // The entity takes the count at its report; a service mode's reports
-    // answer the moves sent while it is attached.
     app.accept = true;
     ASSERT_EQ(0u, fader.registerObserver(entity));
-    (void)fader.setPosition(100, 0, false);
-    fader.notify(100, 5, 1);
-    EXPECT_EQ(1u, fader.takeMovesSent());
+    fader.notify(100, 5, 1, 2);
+    EXPECT_EQ(2u, fader.movesAnswered());
+    fader.notify(120, 5, 2, 0);
+    EXPECT_EQ(0u, fader.movesAnswered());
     FaceRecorder calibration;
     ASSERT_EQ(0u, fader.registerSecondObserver(calibration));
-    (void)fader.setPosition(900, 0, false);
-    fader.notify(900, 5, 1);
+    fader.notify(900, 5, 1, 1);
+    EXPECT_EQ(1u, calibration.faces.size());
+    EXPECT_EQ(1u, fader.movesAnswered());
     ASSERT_EQ(0u, fader.unregisterSecondObserver(calibration));
-    EXPECT_EQ(0u, fader.takeMovesSent());
 }
 
 TEST(MoreElements, VolumeAndTouchPanel)

@@ -45,6 +45,14 @@ struct FaderBoard {
         ASSERT_TRUE(faders.initialize(&updater, nullptr));
     }
     ~FaderBoard() { (void)stack.unregisterApplication(faders); }
+    // The element of `number`, watched by `observer`, on the board started.
+    HUISYSTEM::AppFaderElement* watched(unsigned char number, HUISYSTEM::IHUIElementObserver& observer)
+    {
+        HUISYSTEM::AppFaderElement* element = faders.getElement(number);
+        EXPECT_EQ(0u, element->registerObserver(observer));
+        start();
+        return element;
+    }
     // Sends until nothing more is pending.
     std::vector<Bytes> drain()
     {
@@ -178,6 +186,119 @@ TEST(FaderApp, PositionReportsMovesAndFilters)
     EXPECT_EQ(0x88, board.faders.getFilter());
     EXPECT_TRUE(board.faders.isFilterTarget(17));
     EXPECT_FALSE(board.faders.isFilterTarget(2));
+    (void)element->unregisterObserver(recorder);
+}
+
+// Each answer of the board pairs with one move sent: a report tells its
+// element how many moves it answers, and a move sent before the answer of
+// an earlier one was told keeps its own answer. Steps: m a move queued, s
+// the exchanges that send it, a the board's answer (move time, then where
+// the knob stopped), A the other arrival, x a stall, R a link reset, h a
+// hand, t a touch, T the element told.
+TEST(FaderApp, EachAnswerPairsWithOneMoveSent)
+{
+    class Answers : public HUISYSTEM::IHUIElementObserver {
+    public:
+        unsigned int elementStateChanged(HUISYSTEM::IHUIElement& element) override
+        {
+            told.push_back(static_cast<HUISYSTEM::IFaderElement&>(element).movesAnswered());
+            return 0;
+        }
+        std::vector<unsigned int> told;
+    };
+    const struct {
+        const char* what;
+        const char* steps;
+        std::vector<unsigned int> told;
+    } cases[] = {
+        {"a move and its answer, then a hand", "msaThT", {1, 0}},
+        {"two moves before one exchange: one answer", "mmsaThT", {1, 0}},
+        {"a move sent before the last one is answered", "msmsaTaT", {1, 1}},
+        {"a move queued before the last answer is told: told with the next", "msamsaT", {2}},
+        {"the answer while a newer move waits to go", "msmaTsaThT", {1, 1, 0}},
+        {"a stall ends a move", "msxThT", {1, 0}},
+        {"the other arrival ends a move", "msAThT", {1, 0}},
+        {"a link reset forgets the moves it cut off", "msRsaThT", {1, 0}},
+        {"a touch answers nothing", "mstTaT", {0, 1}},
+        {"a hand with no move", "hT", {0}},
+        {"an answer and a hand told together", "msahT", {1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FaderBoard board(1);
+        Answers answers;
+        HUISYSTEM::AppFaderElement* element = board.watched(3, answers);
+        (void)board.drain();
+        // The reset's move, answered.
+        (void)exchange(board.faders, {0x10, 3, 0, 0, 0}, false);
+        (void)board.faders.notifyUpdateElement();
+        answers.told.clear();
+        EXPECT_EQ(0u, board.faders.movesUnsettled());
+        unsigned short target = 100;
+        for (const char* step = c.steps; *step != 0; ++step) {
+            const unsigned char at = static_cast<unsigned char>(target);
+            switch (*step) {
+            case 'm':
+                target = static_cast<unsigned short>(target + 50);
+                ASSERT_TRUE(board.faders.setPosition(3, target, static_cast<unsigned char>(0)));
+                break;
+            case 's':
+                (void)board.drain();
+                break;
+            case 'a':
+                (void)exchange(board.faders, {0x10, 3, 5, 0, 9, 3, 0, 0, at}, false);
+                break;
+            case 'A':
+                (void)exchange(board.faders, {0x10, 3, 3, 0, at}, false);
+                break;
+            case 'R':
+                (void)board.faders.eventReset(false);
+                break;
+            case 'x':
+                (void)exchange(board.faders, {0x10, 3, 17, 0, static_cast<unsigned char>(at - 20)}, false);
+                break;
+            case 'h':
+                (void)exchange(board.faders, {0x10, 3, 1, 0, 7}, false);
+                break;
+            case 't':
+                (void)exchange(board.faders, {0x10, 3, 2, 0, at}, false);
+                break;
+            case 'T':
+                (void)board.faders.notifyUpdateElement();
+                break;
+            }
+        }
+        EXPECT_EQ(c.told, answers.told);
+        EXPECT_EQ(0u, board.faders.movesUnsettled());
+        (void)element->unregisterObserver(answers);
+    }
+}
+
+// A move is unsettled from the moment it is queued until its answer has
+// been told to the element.
+TEST(FaderApp, AMoveIsUnsettledUntilItsAnswerIsTold)
+{
+    FaderBoard board(2);
+    FaderRecorder recorder;
+    HUISYSTEM::AppFaderElement* element = board.watched(1, recorder);
+    EXPECT_EQ(1u, board.faders.movesUnsettled());
+    (void)board.drain();
+    EXPECT_EQ(1u, board.faders.movesUnsettled());
+    (void)exchange(board.faders, {0x10, 1, 5, 0, 1, 1, 0, 0, 0}, false);
+    EXPECT_EQ(1u, board.faders.movesUnsettled());
+    (void)board.faders.notifyUpdateElement();
+    EXPECT_EQ(0u, board.faders.movesUnsettled());
+    // Answers told to a service mode settle the moves too.
+    FaderDiagnostics diagnostics;
+    (void)board.faders.setObserver(&diagnostics, 1);
+    (void)board.faders.setSupervisorMode(true);
+    ASSERT_TRUE(board.faders.setPositionForSupervisor(1, 40));
+    (void)sendOnce(board.faders);
+    EXPECT_EQ(1u, board.faders.movesUnsettled());
+    (void)exchange(board.faders, {0x10, 1, 0, 0, 40}, false);
+    (void)board.faders.notifyUpdateElement();
+    EXPECT_EQ(0u, board.faders.movesUnsettled());
+    (void)board.faders.setSupervisorMode(false);
     (void)element->unregisterObserver(recorder);
 }
 
