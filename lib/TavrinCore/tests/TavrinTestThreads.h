@@ -15,8 +15,11 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -62,22 +65,46 @@ public:
         return initialize(name, 0, order, 20000, 20000, 100, 0, TMS::AbstractMessage::getNullDataMap());
     }
 
-    // Runs work on this thread's task and waits for it.
-    void run(const std::function<void()>& work)
+    // Runs work on this thread's task and waits for it, within a bound. Work
+    // the thread never took is taken back and fails the test; work still
+    // running at the bound holds the caller's references, so it ends the
+    // program, named, rather than its whole time-out.
+    void run(const std::function<void()>& work, unsigned int boundMs = 60000)
     {
-        std::packaged_task<void()> task(work);
-        std::future<void> done = task.get_future();
+        auto task = std::make_shared<std::packaged_task<void()>>(work);
+        std::future<void> done = task->get_future();
         {
             std::lock_guard<std::mutex> lock(m_Mutex);
-            m_Work.push_back(std::move(task));
+            m_Work.push_back(task);
         }
-        (void)sendEvent(0);
-        done.wait();
+        const bool woken = sendEvent(0) == 0;
+        if (woken && done.wait_for(std::chrono::milliseconds(boundMs)) == std::future_status::ready) {
+            return;
+        }
+        {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            for (auto at = m_Work.begin(); at != m_Work.end(); ++at) {
+                if (*at == task) {
+                    m_Work.erase(at);
+                    ADD_FAILURE() << name() << (woken ? " never took the work" : " could not be woken");
+                    return;
+                }
+            }
+        }
+        if (done.wait_for(std::chrono::milliseconds(boundMs)) != std::future_status::ready) {
+            std::fprintf(stderr, "%s still runs the work of this test after %u ms\n", name(), 2 * boundMs);
+            std::abort();
+        }
+    }
+    const char* name() const
+    {
+        const char* given = getThreadName();
+        return given != nullptr ? given : "an unnamed worker";
     }
     int onReceiveEvent(unsigned int) override
     {
         for (;;) {
-            std::packaged_task<void()> task;
+            std::shared_ptr<std::packaged_task<void()>> task;
             {
                 std::lock_guard<std::mutex> lock(m_Mutex);
                 if (m_Work.empty()) {
@@ -86,7 +113,7 @@ public:
                 task = std::move(m_Work.front());
                 m_Work.pop_front();
             }
-            task();
+            (*task)();
         }
     }
     int onReceiveMessage(const TMS::AbstractMessage& message) override
@@ -171,7 +198,7 @@ private:
     std::mutex m_Mutex;
     std::condition_variable m_Released;
     bool holdMessages = false;
-    std::deque<std::packaged_task<void()>> m_Work;
+    std::deque<std::shared_ptr<std::packaged_task<void()>>> m_Work;
     std::vector<TMS::AbstractMessage> m_Messages;
 };
 
