@@ -320,6 +320,10 @@ protected:
     void bringUp()
     {
         startTasks();
+        awaitPowerOn();
+    }
+    void awaitPowerOn()
+    {
         ASSERT_TRUE(zqtest::waitUntil([] { return state() == BCA_CTRL::BCA_TASK_RUNNING; }))
             << "state " << state();
         ASSERT_TRUE(zqtest::waitUntil([this] { return m_Model->has(0x236); }))

@@ -17,10 +17,24 @@ using namespace BCA_CTRL;
 
 TEST_F(ControlStackTest, PowerOnSequenceReachesRunningWithEveryRowAppliedOnce)
 {
-    bringUp();
+    // Held, the clock times nothing out: a module that answers late on a
+    // busy machine is not sent a request again by the library, so every
+    // write it gets is one the power-on sequence asked for.
+    clock.hold();
+    startTasks();
+    // The library polls the alive line on its tick; nothing is asked of the
+    // module before, so these ticks time nothing out.
+    ASSERT_TRUE(zqtest::waitUntil([&] {
+        clock.advance(BCA_TICK_MS);
+        return bca_mainGetDACAlive() == 1;
+    }));
+    awaitPowerOn();
+    // Taken on a later pass of the task and answered after all it sent
+    // before: a row sent again by then has reached the module.
+    const size_t rates = m_Model->countOf(0x20F);
+    ask(modelRequest(DANTE_CTRL::MODEL_UPDATE_GET_FS));
+    ASSERT_TRUE(zqtest::waitUntil([&] { return m_Model->countOf(0x20F) > rates; }));
     // The twenty switch and PHY rows, each once.
-    ASSERT_TRUE(zqtest::waitUntil([this] { return m_Module->regWrites().size() >= 20; }));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(20u, m_Module->regWrites().size());
     EXPECT_EQ(1u, m_Module->count(1, 0x24)) << "one browsing of the own module";
     EXPECT_TRUE(m_Model->has(0x204)) << "device information forwarded";
