@@ -17,17 +17,8 @@ using namespace BCA_CTRL;
 
 TEST_F(ControlStackTest, PowerOnSequenceReachesRunningWithEveryRowAppliedOnce)
 {
-    // Held, the clock times nothing out: a module that answers late on a
-    // busy machine is not sent a request again by the library, so every
-    // write it gets is one the power-on sequence asked for.
-    clock.hold();
-    startTasks();
-    // The library polls the alive line on its tick; nothing is asked of the
-    // module before, so these ticks time nothing out.
-    ASSERT_TRUE(zqtest::waitUntil([&] {
-        clock.advance(BCA_TICK_MS);
-        return bca_mainGetDACAlive() == 1;
-    }));
+    // Every write the module gets is one the power-on sequence asked for.
+    startOnAHeldClock();
     awaitPowerOn();
     // Taken on a later pass of the task and answered after all it sent
     // before: a row sent again by then has reached the module.
@@ -121,14 +112,7 @@ TEST_F(ControlStackTest, ADeadModuleIsResetAndComesBackToRunning)
 TEST_F(ControlStackTest, PowerOnReadsTimedOutTogetherAreAllAskedAgain)
 {
     m_Module->goQuietAfterBrowsing();
-    clock.hold();
-    startTasks();
-    // The library polls the alive line on its tick; nothing is asked of the
-    // module before, so these ticks time nothing out.
-    ASSERT_TRUE(zqtest::waitUntil([&] {
-        clock.advance(BCA_TICK_MS);
-        return bca_mainGetDACAlive() == 1;
-    }));
+    startOnAHeldClock();
     // The reads sent since the browsing; the MAC address is the last one.
     const auto reads = [this] {
         std::vector<SimFrame> out;
@@ -390,7 +374,9 @@ namespace {
 
 TEST_F(ControlStackTest, MulticastGroupsProgramTheSwitchTable)
 {
-    bringUp();
+    // Neither the power-on's rows nor the group's are sent twice.
+    startOnAHeldClock();
+    awaitPowerOn();
     ASSERT_TRUE(zqtest::waitUntil([this] { return m_Module->regWrites().size() >= 20; }));
     const size_t before = m_Module->regWrites().size();
     const uint8_t group[4] = {239, 1, 2, 3};
