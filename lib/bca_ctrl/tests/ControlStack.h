@@ -320,6 +320,24 @@ protected:
     void bringUp()
     {
         startTasks();
+        awaitPowerOn();
+    }
+    // The tasks started on a held clock, which times nothing out: a module
+    // that answers late on a busy machine is not sent a request again by
+    // the library. The clock moves only until the library sees the module
+    // alive, which it polls on its tick; nothing is asked of the module
+    // before.
+    void startOnAHeldClock()
+    {
+        clock.hold();
+        startTasks();
+        ASSERT_TRUE(zqtest::waitUntil([&] {
+            clock.advance(BCA_TICK_MS);
+            return bca_mainGetDACAlive() == 1;
+        }));
+    }
+    void awaitPowerOn()
+    {
         ASSERT_TRUE(zqtest::waitUntil([] { return state() == BCA_CTRL::BCA_TASK_RUNNING; }))
             << "state " << state();
         ASSERT_TRUE(zqtest::waitUntil([this] { return m_Model->has(0x236); }))

@@ -17,10 +17,15 @@ using namespace BCA_CTRL;
 
 TEST_F(ControlStackTest, PowerOnSequenceReachesRunningWithEveryRowAppliedOnce)
 {
-    bringUp();
+    // Every write the module gets is one the power-on sequence asked for.
+    startOnAHeldClock();
+    awaitPowerOn();
+    // Taken on a later pass of the task and answered after all it sent
+    // before: a row sent again by then has reached the module.
+    const size_t rates = m_Model->countOf(0x20F);
+    ask(modelRequest(DANTE_CTRL::MODEL_UPDATE_GET_FS));
+    ASSERT_TRUE(zqtest::waitUntil([&] { return m_Model->countOf(0x20F) > rates; }));
     // The twenty switch and PHY rows, each once.
-    ASSERT_TRUE(zqtest::waitUntil([this] { return m_Module->regWrites().size() >= 20; }));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(20u, m_Module->regWrites().size());
     EXPECT_EQ(1u, m_Module->count(1, 0x24)) << "one browsing of the own module";
     EXPECT_TRUE(m_Model->has(0x204)) << "device information forwarded";
@@ -107,14 +112,7 @@ TEST_F(ControlStackTest, ADeadModuleIsResetAndComesBackToRunning)
 TEST_F(ControlStackTest, PowerOnReadsTimedOutTogetherAreAllAskedAgain)
 {
     m_Module->goQuietAfterBrowsing();
-    clock.hold();
-    startTasks();
-    // The library polls the alive line on its tick; nothing is asked of the
-    // module before, so these ticks time nothing out.
-    ASSERT_TRUE(zqtest::waitUntil([&] {
-        clock.advance(BCA_TICK_MS);
-        return bca_mainGetDACAlive() == 1;
-    }));
+    startOnAHeldClock();
     // The reads sent since the browsing; the MAC address is the last one.
     const auto reads = [this] {
         std::vector<SimFrame> out;
@@ -376,7 +374,9 @@ namespace {
 
 TEST_F(ControlStackTest, MulticastGroupsProgramTheSwitchTable)
 {
-    bringUp();
+    // Neither the power-on's rows nor the group's are sent twice.
+    startOnAHeldClock();
+    awaitPowerOn();
     ASSERT_TRUE(zqtest::waitUntil([this] { return m_Module->regWrites().size() >= 20; }));
     const size_t before = m_Module->regWrites().size();
     const uint8_t group[4] = {239, 1, 2, 3};
