@@ -342,11 +342,26 @@ function(zq_xvfb_test name)
   endforeach()
 endfunction()
 
+# zq_bench(NAME SOURCES ... DEPS ... [FIXTURES dir ...]): a benchmark program,
+# part of the target "zq_benchmarks". FIXTURES are test folders whose
+# headers it includes: it links what they use (GoogleTest), and a check of
+# theirs that fails ends it with the check's message.
 function(zq_bench name)
-  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS;FIXTURES" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_compile_options(${name} PRIVATE ${ZQ_WARNINGS})
   target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  if(A_FIXTURES)
+    target_include_directories(${name} PRIVATE ${A_FIXTURES})
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/bench/support/FixtureFailures.cpp)
+    set_source_files_properties(${PROJECT_SOURCE_DIR}/bench/support/FixtureFailures.cpp TARGET_DIRECTORY ${name}
+                                PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    target_link_libraries(${name} PRIVATE GTest::gtest)
+  endif()
+  if(NOT TARGET zq_benchmarks)
+    add_custom_target(zq_benchmarks)
+  endif()
+  add_dependencies(zq_benchmarks ${name})
 endfunction()
 
 # Without DEPS a harness links the libraries whose headers it includes (and
