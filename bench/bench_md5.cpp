@@ -1,5 +1,5 @@
 // MD5 over 1 MiB against a plain XOR pass over the same MiB (the cost of
-// touching every byte once). BM_Ratio reports MD5 time / XOR time.
+// touching every byte once). BM_Ratio reports MD5 time / XOR time ("ratio").
 #include "jlib/jlib_md5.h"
 
 #include <benchmark/benchmark.h>
@@ -82,7 +82,7 @@ void BM_Ratio(benchmark::State& state)
     }
     const double m = std::chrono::duration<double>(md5).count();
     const double b = std::chrono::duration<double>(base).count();
-    state.counters["md5/xor"] = (b > 0.0) ? m / b : 0.0;
+    state.counters["ratio"] = (b > 0.0) ? m / b : 0.0;
 }
 
 BENCHMARK(BM_MD5);

@@ -1,5 +1,5 @@
 // jlib_snprintf against the C library's snprintf on the same formats.
-// BM_Ratio reports jlib time / libc time for each format in one run.
+// BM_Ratio reports jlib time / libc time for each format in one run ("ratio").
 #include "jlib/jlib_printf.h"
 
 #include <benchmark/benchmark.h>
@@ -95,7 +95,7 @@ void BM_Ratio(benchmark::State& state)
     }
     const double j = std::chrono::duration<double>(jlibTime).count();
     const double c = std::chrono::duration<double>(libcTime).count();
-    state.counters["jlib/libc"] = (c > 0.0) ? j / c : 0.0;
+    state.counters["ratio"] = (c > 0.0) ? j / c : 0.0;
     state.SetLabel(s.name);
 }
 

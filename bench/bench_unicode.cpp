@@ -1,5 +1,6 @@
 // UTF-8 <-> UTF-16LE through JLIB::JString against a plain hand-written
-// converter over the same text. BM_Ratio reports JString time / hand time.
+// converter over the same text. BM_Ratio reports JString time / hand time
+// ("ratio").
 #include "jlib/JString.h"
 
 #include <benchmark/benchmark.h>
@@ -214,7 +215,7 @@ void BM_Ratio(benchmark::State& state)
     }
     const double o = std::chrono::duration<double>(ours).count();
     const double b = std::chrono::duration<double>(base).count();
-    state.counters["jstring/hand"] = (b > 0.0) ? o / b : 0.0;
+    state.counters["ratio"] = (b > 0.0) ? o / b : 0.0;
     state.SetLabel(c.name);
 }
 

@@ -1,7 +1,7 @@
 // Virtual directory refresh of a 1000-file folder against a plain
 // readdir + stat walk of the same folder that keeps the names (the least
 // any listing must do). BM_VDirRefresh reports its time / baseline time as
-// the counter "x_baseline".
+// the counter "ratio".
 #include "FileCache/VDir.h"
 
 #include <benchmark/benchmark.h>
@@ -113,7 +113,7 @@ void BM_VDirRefresh(benchmark::State& state)
     std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
     state.SetItemsProcessed(state.iterations() * kFiles);
     if (state.iterations() > 0 && baseline > 0) {
-        state.counters["x_baseline"] = spent.count() / static_cast<double>(state.iterations()) / baseline;
+        state.counters["ratio"] = spent.count() / static_cast<double>(state.iterations()) / baseline;
     }
 }
 BENCHMARK(BM_VDirRefresh)->Unit(benchmark::kMicrosecond);

@@ -4,8 +4,8 @@
 #   scripts/zq.sh test   install what is missing, build and run every test
 #                        (normal build, sanitizer build, the lock and
 #                        parameter store under ThreadSanitizer, fuzzers)
-#   scripts/zq.sh bench  build Release, run every benchmark briefly and print
-#                        one line per ratio counter: "name ratio"
+#   scripts/zq.sh bench  build the benchmarks, run each briefly and print one
+#                        line per ratio counter: "name ratio (sd spread)"
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -242,12 +242,52 @@ confine() {
 # Line tables are all a backtrace and a sanitizer report need; full debug
 # information was a fifth of the compile time.
 line_tables=(-DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG")
+# The tree "run", "test" and "bench" share: the editor, every test program
+# and every benchmark, the targets the plain CMake build makes with its
+# defaults. The test command builds all of it, so a change that breaks any
+# of them fails there.
+release_options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_TESTS=ON -DZQ_BENCH=ON "${line_tables[@]}")
+
+# Every benchmark program, one after the other (each measures against a
+# baseline of its own, which programs beside it would disturb): five short
+# runs each, the median of each ratio printed with its spread, after the
+# program's name. A program
+# that cannot run here says so in a line ("...: skipped: why") and the
+# others still run; one that fails, or a benchmark of it that stops with an
+# error, is printed and fails the command once all have run.
+run_benchmarks() {
+  local logs=build/logs/bench out=build/release/bench/ratios.txt b name line status=0 rc
+  rm -rf "$logs" && mkdir -p "$logs"
+  : >"$out"
+  for b in build/release/bench/bench_*; do
+    [ -f "$b" ] && [ -x "$b" ] || continue
+    name=$(basename "$b")
+    rc=0
+    # An absolute path: the online benchmark writes it from the namespaces it makes.
+    "$b" --benchmark_min_time=0.1 --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+         --benchmark_out_format=json --benchmark_out="$root/$logs/$name.json" >"$logs/$name.log" 2>&1 || rc=$?
+    if [ $rc -ne 0 ]; then
+      tail -20 "$logs/$name.log"
+      echo "$name: failed with exit code $rc (its output: $logs/$name.log)" | tee -a "$out"
+      status=1
+      continue
+    fi
+    if [ ! -s "$logs/$name.json" ]; then
+      line=$(grep -m1 "skipped:" "$logs/$name.log" || echo "$name: measured nothing (its output: $logs/$name.log)")
+      echo "$line" | tee -a "$out"
+      grep -q "skipped:" <<<"$line" || status=1
+      continue
+    fi
+    python3 scripts/bench_ratios.py "$name" "$logs/$name.json" | tee -a "$out" || status=1
+  done
+  return $status
+}
 
 cmd=${1:-}
 case "$cmd" in
   run)
     install_missing
-    build release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_BENCH=ON "${line_tables[@]}"
+    build release "${release_options[@]}"
     exe=build/release/app/editor/ZQEditor
     if [ ! -x "$exe" ]; then
       echo "ZQ Editor is not built yet: the libraries are built, the editor program does not exist yet."
@@ -272,8 +312,8 @@ case "$cmd" in
     status=0
     # A run from empty trees takes about 6 GB.
     free_disk
-    # The benchmarks are built and run by "bench", in a tree of their own.
-    step build-release build release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_BENCH=OFF "${line_tables[@]}" || exit 1
+    # What "run" builds, the benchmarks too (built, not run: "bench" runs them).
+    step build-release build release "${release_options[@]}" || exit 1
     background test-release run_ctest release
     # Clang builds the sanitizer tree in two thirds of GCC's time, and its
     # undefined-behaviour checks cover more (pointer overflow, enumerations).
@@ -310,28 +350,14 @@ case "$cmd" in
   bench)
     install_missing
     confine "$@"
-    mkdir -p build
-    if ! build bench -DCMAKE_BUILD_TYPE=Release -DZQ_TESTS=OFF >build/bench-build.log 2>&1; then
-      tail -40 build/bench-build.log; exit 1
+    mkdir -p build/logs
+    rm -rf build/bench  # the benchmarks' own tree of before
+    # In the shared tree: only the benchmarks and what they need.
+    if ! { configure release "${release_options[@]}" &&
+           cmake --build build/release -j "$jobs" --target zq_benchmarks; } >build/logs/bench-build.log 2>&1; then
+      tail -40 build/logs/bench-build.log; exit 1
     fi
-    # Five short runs each; the median of each ratio is printed, with its spread.
-    out=build/bench/ratios.txt
-    : >"$out"
-    for b in build/bench/bench/bench_*; do
-      [ -x "$b" ] || continue
-      "$b" --benchmark_min_time=0.1 --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-           --benchmark_format=json --benchmark_out_format=console --benchmark_out=/dev/null 2>/dev/null |
-        python3 -c '
-import json, sys
-rows = {}
-for b in json.load(sys.stdin).get("benchmarks", []):
-    if "ratio" in b and b.get("aggregate_name") in ("median", "stddev"):
-        rows.setdefault(b["run_name"], {})[b["aggregate_name"]] = b["ratio"]
-for name, r in rows.items():
-    if "median" in r:
-        print("%s %.2f (sd %.2f)" % (name, r["median"], r.get("stddev", 0.0)))
-' | tee -a "$out"
-    done
+    run_benchmarks
     ;;
   *)
     echo "usage: $0 run|test|bench" >&2
