@@ -98,6 +98,7 @@ struct Hop {
         if (!onlinepair::namespacesAllowed()) {
             std::printf("bench_online: skipped: user and network namespaces are not allowed here, and the link "
                         "needs a network of its own\n");
+            std::fflush(stdout);  // _exit would drop a line still in the buffer of a file or pipe
             _exit(0);
         }
         std::ifstream cmdline("/proc/self/cmdline");
