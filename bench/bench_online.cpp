@@ -345,12 +345,16 @@ void BM_FaderArrivesAtConsole(benchmark::State& state)
     (void)level.setCh(0, 3);
     int32_t value = 0;
     bool arrived = fd >= 0;
+    std::vector<double> each;
+    each.reserve(static_cast<size_t>(state.max_iterations));
     const auto start = Clock::now();
     for (auto _ : state) {
+        const auto set = Clock::now();
         value = value == -600 ? -601 : -600;
         (void)level.setValue(JVariant(value));
         int32_t seen = 0;
         arrived = arrived && read(fd, &seen, sizeof seen) == static_cast<ssize_t>(sizeof seen) && seen == value;
+        each.push_back(seconds(Clock::now() - set));
     }
     const double ours = seconds(Clock::now() - start) / static_cast<double>(state.iterations());
     if (fd >= 0) close(fd);
@@ -362,6 +366,12 @@ void BM_FaderArrivesAtConsole(benchmark::State& state)
     }
     const double plain = g_roundTripSeconds.load();
     state.counters["us"] = ours * 1e6;
+    // The mean hides how it is made: most sets take about the median, a
+    // few wait out a millisecond of the tree's lock.
+    std::sort(each.begin(), each.end());
+    state.counters["median_us"] = each[each.size() / 2] * 1e6;
+    state.counters["over_1ms"] = static_cast<double>(each.end() - std::lower_bound(each.begin(), each.end(), 1e-3)) /
+                                 static_cast<double>(each.size());
     state.counters["ratio"] = plain > 0.0 ? ours / plain : 0.0;
 }
 BENCHMARK(BM_FaderArrivesAtConsole)->UseRealTime()->Iterations(2000);
