@@ -261,7 +261,8 @@ void BM_ConnectToSynchronised(benchmark::State& state)
         onlinepair::Editor::toSync("Connect", {{"TargetIP", onlinepair::kConsole},
                                                {"Direction", direction},
                                                {"Password", kKept}});
-        // Each state as the bridge is told of it, whenever this poll looks.
+        // The states with the moments the bridge was told of them; the poll
+        // only collects them.
         std::vector<onlinepair::Bridge::Arrival> seen;
         const auto enteredBy = [&](unsigned int s) {
             return std::find_if(seen.begin(), seen.end(),
@@ -274,10 +275,12 @@ void BM_ConnectToSynchronised(benchmark::State& state)
                 return enteredBy(TAVRIN::EDITORSTAT_SYNCHRONIZED) != seen.end();
             },
             120000, 1);
-        // A state the bridge was not shown (the next one was published
-        // before it looked) had been entered when the next one arrived.
-        for (unsigned int s = TAVRIN::EDITORSTAT_SYNC_TEMPORARILY; online && s <= TAVRIN::EDITORSTAT_SYNCHRONIZED; ++s) {
-            entered[s] += seconds(enteredBy(s)->at - start);
+        if (online) {
+            // A state the bridge was not shown (the next one was published
+            // before it looked) had been entered when the next one arrived.
+            for (unsigned int s = TAVRIN::EDITORSTAT_SYNC_TEMPORARILY; s <= TAVRIN::EDITORSTAT_SYNCHRONIZED; ++s) {
+                entered[s] += seconds(enteredBy(s)->at - start);
+            }
         }
         const double ours = online ? seconds(enteredBy(TAVRIN::EDITORSTAT_SYNCHRONIZED)->at - start) : 0.0;
         state.SetIterationTime(ours);
@@ -370,8 +373,8 @@ void BM_FaderArrivesAtConsole(benchmark::State& state)
     // few wait out a millisecond of the tree's lock.
     std::sort(each.begin(), each.end());
     state.counters["median_us"] = each[each.size() / 2] * 1e6;
-    state.counters["over_1ms"] = static_cast<double>(each.end() - std::lower_bound(each.begin(), each.end(), 1e-3)) /
-                                 static_cast<double>(each.size());
+    state.counters["sets_over_1ms"] =
+        static_cast<double>(each.end() - std::lower_bound(each.begin(), each.end(), 1e-3));
     state.counters["ratio"] = plain > 0.0 ? ours / plain : 0.0;
 }
 BENCHMARK(BM_FaderArrivesAtConsole)->UseRealTime()->Iterations(2000);
