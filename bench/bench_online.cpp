@@ -3,8 +3,10 @@
 // end, with the peer and a plain TCP sink at the console end), against a
 // baseline in the same run:
 // - connecting to EditorState 6 with every synchronised root differing,
-//   against sending the same roots' export bytes over the same veth to the
-//   sink and waiting for its acknowledgement;
+//   against the floor of that: the preparation's fixed sleep plus sending
+//   the same roots' export bytes over the same veth to the sink and waiting
+//   for its acknowledgement; each state timed from when its "EditorState"
+//   was published;
 // - a fader level set on the editor to its arrival in the console peer's
 //   tree (the peer writes each arrival into a FIFO the moment it lands),
 //   against a plain TCP round trip of a frame of the same size over the
@@ -25,7 +27,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <iterator>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -38,6 +39,10 @@ typedef std::chrono::steady_clock Clock;
 
 const uint16_t kSinkPort = 50369;
 const char* const kKept = "c2VjcmV0";  // the peer's kept password text
+// The device-control thread's sleep in "PrepareToSync" when the editor
+// takes the console's banks; the product writes it as a bare wait, so the
+// benchmark's floor keeps this copy of it.
+const double kPrepareToSyncSleepSeconds = 1.0;
 enum : unsigned char { SINK_ACK = 0, SINK_ECHO = 1 };
 
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
@@ -245,52 +250,62 @@ void BM_ConnectToSynchronised(benchmark::State& state)
     }
     onlinepair::Editor::toSync("SetInterface", {{"Interface", "va"}});
     // 0: the editor takes the console's roots; 1: the console takes the editor's.
-    const char* direction = state.range(0) == 0 ? "ServerToClient" : "ClientToServer";
+    const bool takesConsoles = state.range(0) == 0;
+    const char* direction = takesConsoles ? "ServerToClient" : "ClientToServer";
     double total = 0.0;
-    double reached[7] = {};
-    double stageTotal[7] = {};
+    double entered[7] = {};
     unsigned int salt = 0;
     for (auto _ : state) {
-        state.PauseTiming();
         diverge(o, ++salt);
-        state.ResumeTiming();
+        (void)onlinepair::bridge()->takeStates();
         const auto start = Clock::now();
         onlinepair::Editor::toSync("Connect", {{"TargetIP", onlinepair::kConsole},
                                                {"Direction", direction},
                                                {"Password", kKept}});
-        // When each state was first seen, to tell where the time goes.
+        // The states with the moments the bridge was told of them; the poll
+        // only collects them.
+        std::vector<onlinepair::Bridge::Arrival> seen;
+        const auto enteredBy = [&](unsigned int s) {
+            return std::find_if(seen.begin(), seen.end(),
+                                [s](const onlinepair::Bridge::Arrival& a) { return a.state >= s; });
+        };
         const bool online = zqtest::waitUntil(
             [&] {
-                const unsigned int now = o.editor.editorState();
-                if (now < 7 && reached[now] == 0.0) {
-                    reached[now] += seconds(Clock::now() - start);
-                    stageTotal[now] += reached[now];
-                }
-                return now == TAVRIN::EDITORSTAT_SYNCHRONIZED;
+                const std::vector<onlinepair::Bridge::Arrival> fresh = onlinepair::bridge()->takeStates();
+                seen.insert(seen.end(), fresh.begin(), fresh.end());
+                return enteredBy(TAVRIN::EDITORSTAT_SYNCHRONIZED) != seen.end();
             },
             120000, 1);
-        total += seconds(Clock::now() - start);
-        std::fill(std::begin(reached), std::end(reached), 0.0);
-        state.PauseTiming();
+        if (online) {
+            // A state the bridge was not shown (the next one was published
+            // before it looked) had been entered when the next one arrived.
+            for (unsigned int s = TAVRIN::EDITORSTAT_SYNC_TEMPORARILY; s <= TAVRIN::EDITORSTAT_SYNCHRONIZED; ++s) {
+                entered[s] += seconds(enteredBy(s)->at - start);
+            }
+        }
+        const double ours = online ? seconds(enteredBy(TAVRIN::EDITORSTAT_SYNCHRONIZED)->at - start) : 0.0;
+        state.SetIterationTime(ours);
+        total += ours;
         onlinepair::Editor::toSync("Disconnect");
         const bool offline =
             zqtest::waitUntil([&] { return o.editor.editorState() == TAVRIN::EDITORSTAT_OFFLINE; }, 20000, 1);
-        state.ResumeTiming();
         if (!online || !offline) {
             state.SkipWithError("the link did not reach EditorState 6 and back");
             return;
         }
     }
     const double ours = total / static_cast<double>(state.iterations());
-    const double plain = g_plainExportSeconds.load();
+    // What the link cannot go below: the sleep of the preparation (when
+    // the editor takes the console's banks) and the bytes of the roots.
+    const double floor = (takesConsoles ? kPrepareToSyncSleepSeconds : 0.0) + g_plainExportSeconds.load();
     state.counters["ms"] = ours * 1000.0;
-    // Milliseconds from "Connect" to each state.
-    for (unsigned int s = 3; s <= 5; ++s) {
-        state.counters["ms_to_" + std::to_string(s)] = stageTotal[s] * 1000.0 / static_cast<double>(state.iterations());
+    // Milliseconds from "Connect" to entering each state.
+    for (unsigned int s = TAVRIN::EDITORSTAT_SYNC_TEMPORARILY; s <= TAVRIN::EDITORSTAT_SYNCHRONIZED; ++s) {
+        state.counters["ms_to_" + std::to_string(s)] = entered[s] * 1000.0 / static_cast<double>(state.iterations());
     }
-    state.counters["ratio"] = plain > 0.0 ? ours / plain : 0.0;
+    state.counters["ratio"] = floor > 0.0 ? ours / floor : 0.0;
 }
-BENCHMARK(BM_ConnectToSynchronised)->UseRealTime()->Iterations(5)->Arg(0);
+BENCHMARK(BM_ConnectToSynchronised)->UseManualTime()->Iterations(5)->Arg(0);
 
 void BM_PlainFrameRoundTripOverVeth(benchmark::State& state)
 {
@@ -334,12 +349,16 @@ void BM_FaderArrivesAtConsole(benchmark::State& state)
     (void)level.setCh(0, 3);
     int32_t value = 0;
     bool arrived = fd >= 0;
+    std::vector<double> each;
+    each.reserve(static_cast<size_t>(state.max_iterations));
     const auto start = Clock::now();
     for (auto _ : state) {
+        const auto set = Clock::now();
         value = value == -600 ? -601 : -600;
         (void)level.setValue(JVariant(value));
         int32_t seen = 0;
         arrived = arrived && read(fd, &seen, sizeof seen) == static_cast<ssize_t>(sizeof seen) && seen == value;
+        each.push_back(seconds(Clock::now() - set));
     }
     const double ours = seconds(Clock::now() - start) / static_cast<double>(state.iterations());
     if (fd >= 0) close(fd);
@@ -351,6 +370,12 @@ void BM_FaderArrivesAtConsole(benchmark::State& state)
     }
     const double plain = g_roundTripSeconds.load();
     state.counters["us"] = ours * 1e6;
+    // The mean hides how it is made: most sets take about the median, a
+    // few wait out a millisecond of the tree's lock.
+    std::sort(each.begin(), each.end());
+    state.counters["median_us"] = each[each.size() / 2] * 1e6;
+    state.counters["sets_over_1ms"] =
+        static_cast<double>(each.end() - std::lower_bound(each.begin(), each.end(), 1e-3));
     state.counters["ratio"] = plain > 0.0 ? ours / plain : 0.0;
 }
 BENCHMARK(BM_FaderArrivesAtConsole)->UseRealTime()->Iterations(2000);

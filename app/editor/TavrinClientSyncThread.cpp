@@ -498,7 +498,11 @@ unsigned int TavrinClientSyncThread::onChangeMMSParam()
     if (m_pUnit == nullptr) {
         return kFailed;
     }
-    const unsigned int selected = m_EditorState == EDITORSTAT_SYNCHRONIZED ? sendSelectedChannel(false) : 0u;
+    // Only a change of the channel is looked at: the synchronisers clear
+    // its mark after this, when they send it.
+    const bool changed = m_EditorState == EDITORSTAT_SYNCHRONIZED &&
+                         m_SelectedChAddress.isChanged(0, getTaskId() + kSubscriberOffset);
+    const unsigned int selected = changed ? sendSelectedChannel(false) : 0u;
     return (selected | m_pUnit->notifyPrmChanged()) & kFailed;
 }
 
@@ -573,7 +577,7 @@ int TavrinClientSyncThread::onTimer(unsigned int timerId, unsigned int count)
 unsigned int TavrinClientSyncThread::onChangeMMSStatus(MMSSTAT state)
 {
     if (state == MMSSTAT_READY) {
-        (void)m_facadeCollection.buildFacade(true, 1, getTaskId() + 0x10000u, true);
+        (void)m_facadeCollection.buildFacade(true, 1, getTaskId() + kSubscriberOffset, true);
         (void)registMms();
         (void)m_SyncSelectedChAddress.setAddress(&m_Fields, MMSFUNC::FieldCollectionForZQ::FIELD_STATICSETUP, nullptr,
                                                  "Editor/Synchronize/SyncSelectedCH/EditorToConsole");

@@ -62,7 +62,8 @@ public:
         kKeepAliveMs = 1000,
         kSilenceMs = 10000,
         kLinkPort = 50368,
-        kTag = 240
+        kTag = 240,
+        kSubscriberOffset = 0x10000  // the facades' subscriber: task id + this
     };
     static const char* const kServiceName;  // "_jvqx-zq"
     static const char* const kProtocolVersion;  // "1.0"

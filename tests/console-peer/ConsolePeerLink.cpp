@@ -1,7 +1,5 @@
 #include "ConsolePeerLink.h"
 
-#include "ArrivalWatcher.h"
-
 #include "MMSFunc/mmsf_ISceneList.h"
 #include "MMSFunc/mmsf_MMSAddress.h"
 #include "TMS/AbstractMessage.h"
@@ -113,7 +111,7 @@ ConsolePeerLink::ConsolePeerLink(const Options& options)
 
 ConsolePeerLink::~ConsolePeerLink()
 {
-    m_Watcher.reset();
+    m_Arrivals.stop();
 }
 
 int ConsolePeerLink::onInitialize(const TMS::DataMap& dataMap)
@@ -144,7 +142,7 @@ int ConsolePeerLink::onInitialize(const TMS::DataMap& dataMap)
 
 int ConsolePeerLink::onFinalize()
 {
-    m_Watcher.reset();
+    m_Arrivals.stop();
     (void)m_Meters.finalize();
     (void)m_Service.disconnect();
     (void)TAVRIN::TavrinJSDPListener::getInstance().stop();
@@ -181,11 +179,11 @@ unsigned int ConsolePeerLink::onChangeMMSStatus(TAVRIN::MMSSTAT state)
             std::printf("console peer listening on %s:%u\n", m_Options.address.c_str(), kLinkPort);
             std::fflush(stdout);
             if (!m_Options.arrivals.empty()) {
-                m_Watcher.reset(new ArrivalWatcher(m_Options.arrivals, 3));
+                m_Arrivals.start(m_Options.arrivals, 3);
             }
         }
     } else if (state == TAVRIN::MMSSTAT_RELEASING) {
-        m_Watcher.reset();
+        m_Arrivals.stop();
         (void)m_Service.disconnect();
         (void)m_facadeCollection.releaseFacade();
     }
@@ -283,6 +281,15 @@ unsigned int ConsolePeerLink::connected(int unitId)
             if (component != nullptr && m_Unit.esp() != nullptr) {
                 (void)m_Unit.esp()->registerVPortObserver(port, component->portname(), &m_Held[bank][side]);
             }
+        }
+    }
+    if (!m_Options.arrivals.empty()) {
+        // Behind the event port: configuration 0, Mixing.
+        const unsigned int mixing = 1;
+        ComControl::UnitComponent* component = m_Unit.component(mixing);
+        m_Arrivals.attach(component);
+        if (component != nullptr && m_Unit.esp() != nullptr) {
+            (void)m_Unit.esp()->registerVPortObserver(mixing, component->portname(), &m_Arrivals);
         }
     }
     if (!m_Metering) {

@@ -10,6 +10,7 @@
 #ifndef TESTS_CONSOLEPEER_CONSOLEPEERLINK_H
 #define TESTS_CONSOLEPEER_CONSOLEPEERLINK_H
 
+#include "ArrivalWatcher.h"
 #include "JMDP/jmdp_Server.h"
 #include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
 #include "TavrinCore/TavrinAppThread.h"
@@ -22,7 +23,6 @@
 #include "comctrl/comctrl_ServerService.h"
 
 #include <deque>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,8 +38,6 @@ struct Options {
     bool otherEditor = false;  // another editor holds link 1
     std::string arrivals;      // a FIFO for the levels of input 4 as they land (benchmarks)
 };
-
-class ArrivalWatcher;
 
 // The console's unit, its multiplexer at hand for the tests' holds.
 class PeerUnit : public ComControl::ClientUnit {
@@ -110,6 +108,8 @@ private:
     TAVRIN::TavrinSyncDirectories m_Directories;
     // Each bank's synchroniser [0] and transferer [1]; they outlive the unit.
     HeldPort m_Held[TAVRIN::TavrinSyncDirectories::DIR_NUM][2];
+    // Before the Mixing synchroniser while arrivals are asked for; outlives the unit too.
+    ArrivalWatcher m_Arrivals;
     PeerUnit m_Unit;
     ComControl::ServerService m_Service;
     bool m_Listening;
@@ -122,7 +122,6 @@ private:
     bool m_Looking;  // the listener's set-up was taken
     JMDP::JMDPServer m_Meters;
     bool m_Metering;
-    std::unique_ptr<ArrivalWatcher> m_Watcher;
 };
 
 }  // namespace consolepeer

@@ -7,9 +7,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -26,14 +28,52 @@
 
 namespace onlinepair {
 
-inline tavrintest::Worker*& bridge()
+// The bridge's stand-in; it also keeps each "EditorState" value it is
+// published, with the moment it arrived (the benchmark times the link's
+// states by them).
+class Bridge : public tavrintest::Worker {
+public:
+    typedef std::chrono::steady_clock Clock;
+    struct Arrival {
+        unsigned int state;
+        Clock::time_point at;
+    };
+
+    Bridge() : tavrintest::Worker(16) {}
+    int onChangeSystemInfo() override
+    {
+        JVariant value;
+        if (isSysParamChanged("EditorState", 0, true) && getSysParam(value, "EditorState", 0) == 0) {
+            const Clock::time_point now = Clock::now();
+            std::lock_guard<std::mutex> lock(m_StatesMutex);
+            if (m_States.empty() || m_States.back().state != value.toUInt32()) {
+                m_States.push_back({value.toUInt32(), now});
+            }
+        }
+        return tavrintest::Worker::onChangeSystemInfo();
+    }
+    // The values that arrived since the last call, oldest first.
+    std::vector<Arrival> takeStates()
+    {
+        std::lock_guard<std::mutex> lock(m_StatesMutex);
+        std::vector<Arrival> taken;
+        taken.swap(m_States);
+        return taken;
+    }
+
+private:
+    std::mutex m_StatesMutex;
+    std::vector<Arrival> m_States;
+};
+
+inline Bridge*& bridge()
 {
-    static tavrintest::Worker* worker = nullptr;
+    static Bridge* worker = nullptr;
     return worker;
 }
 inline TMS::AbstractThread* makeBridge()
 {
-    bridge() = new tavrintest::Worker(16);
+    bridge() = new Bridge();
     return bridge();
 }
 inline TMS::AbstractThread* makeSync()

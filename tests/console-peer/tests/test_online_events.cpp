@@ -152,6 +152,34 @@ TEST(OnlineEditor, DISABLED_TheSelectedChannelReachesTheConsoleWhileTheSwitchIsO
     EXPECT_EQ(Lines{}, console.next()) << "switch on again";
     ASSERT_TRUE(selectOnEditor(5001u, 0));
     EXPECT_EQ(Lines{"ChangeSelectedCH CHINFO:5001"}, console.next()) << "after the switch";
+
+    // The channel is looked at only when it changed for the sync thread's
+    // own subscriber: other parameters, also of its own field, send
+    // nothing, and neither does a channel written under that subscriber
+    // (its mark stays down), though the value differs from the last sent.
+    TMS::AbstractThread* sync = TMS::getThreadByName("Sync");
+    ASSERT_NE(nullptr, sync);
+    const unsigned int own = sync->getTaskId() + TAVRIN::TavrinClientSyncThread::kSubscriberOffset;
+    MMSFUNC::FieldCollectionForZQ fields;
+    struct Other {
+        const char* what;
+        unsigned int field;
+        const char* address;
+        JVariant value;
+        unsigned int subscriber;  // 0: the writing task's own
+    } others[] = {
+        {"a fader level", 0, "InputChannel/Fader/Level", JVariant(-600), 0},
+        {"another parameter of its field", 15, "Common/SendsOnFader/TargetBus", JVariant(3u), 0},
+        {"the channel under the thread's subscriber", 15, "Common/SelectedCH", JVariant(5002u), own},
+    };
+    for (const Other& o : others) {
+        MMSFUNC::MMSAddress at(&fields, o.field, nullptr, o.address);
+        const unsigned char notifySelf = o.subscriber == 0 ? 1 : 0;
+        ASSERT_EQ(0u, at.setValue(o.value, 0, notifySelf, 0, o.subscriber)) << o.what;
+        EXPECT_EQ(Lines{}, console.next()) << o.what;
+    }
+    ASSERT_TRUE(selectOnEditor(5003u, 0));
+    EXPECT_EQ(Lines{"ChangeSelectedCH CHINFO:5003"}, console.next()) << "the next change";
     EXPECT_EQ(TAVRIN::EDITORSTAT_SYNCHRONIZED, editor.editorState());
 }
 
