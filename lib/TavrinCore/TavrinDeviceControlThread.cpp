@@ -970,7 +970,12 @@ unsigned int TavrinDeviceControlThread::onChangeMMSField(unsigned int field)
         (void)byMode[info->backupKind]->setDirty();
     }
     if (info->sceneData != 0 && m_syncingUnits == 0) {
-        (void)m_watched[ADDR_EDIT_FLAG].setValue(JVariant(1u));
+        // Writing 1 over 1 changes nothing in the tree, yet takes its write
+        // lock on every change, against the threads reading that change.
+        JVariant edited;
+        if (m_watched[ADDR_EDIT_FLAG].getValue(edited) != 0 || edited.toUInt32() != 1u) {
+            (void)m_watched[ADDR_EDIT_FLAG].setValue(JVariant(1u));
+        }
     }
     return 0;
 }

@@ -436,6 +436,10 @@ TEST(DeviceControlChanges, ChangesMarkTheirBackupAndAPasswordIsWrittenAtOnce)
     EXPECT_TRUE(waitUntil([&] { return core.control.currentBackup().isDirty(); }));
     EXPECT_TRUE(waitUntil([&] { return readUInt(core, 3, "Scene/EditFlag") == 1; }));
     EXPECT_FALSE(core.control.currentListBackup().isDirty());
+    // Cleared as a store clears it, the next change marks the scene again.
+    ASSERT_EQ(0u, writeUInt(core, 3, "Scene/EditFlag", 0));
+    ASSERT_EQ(0u, writeUInt(core, 0, "InputChannel/Fader/On", 1));
+    EXPECT_TRUE(waitUntil([&] { return readUInt(core, 3, "Scene/EditFlag") == 1; }));
 
     // A user account: the unloadable backup is written within the pass.
     const std::string unloadable = folder.user + "/CurrentUnloadable/CurrentUnloadableBackupFile.bup";
