@@ -1,6 +1,7 @@
 // Loading a descriptor of 10 000 parameters from memory (root built, build
 // finished with defaults written) against Expat parsing the same text with
-// no callbacks, in the same 256-byte pieces. BM_Ratio reports load / parse.
+// no callbacks, in the same 256-byte pieces. BM_Ratio reports load / parse
+// ("ratio").
 #include <benchmark/benchmark.h>
 
 #include <expat.h>
@@ -144,7 +145,7 @@ void BM_Ratio(benchmark::State& state)
     }
     const double l = std::chrono::duration<double>(loading).count();
     const double p = std::chrono::duration<double>(parsing).count();
-    state.counters["load/parse"] = (p > 0.0) ? l / p : 0.0;
+    state.counters["ratio"] = (p > 0.0) ? l / p : 0.0;
 }
 
 BENCHMARK(BM_LoadDescriptor)->Unit(benchmark::kMillisecond);

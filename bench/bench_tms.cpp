@@ -1,5 +1,6 @@
 // Thread and message system: message round trip between two threads and user
-// event wake-up, each beside a plain std::condition_variable ping-pong.
+// event wake-up, each beside a plain std::condition_variable ping-pong
+// ("ratio": ours over the ping-pong).
 #include "TMS/AbstractThread.h"
 #include "TMS/ThreadRepository.h"
 #include "dbgc/dbgc_stdapi.h"
@@ -173,7 +174,7 @@ void BM_Tms_MessageRoundTrip(benchmark::State& state)
     state.SetItemsProcessed(static_cast<int64_t>(ops));
     state.counters["ns_per_roundtrip"] = ns;
     if (g_cvRoundTripNs.load() > 0.0) {
-        state.counters["x_cv_baseline"] = ns / g_cvRoundTripNs.load();
+        state.counters["ratio"] = ns / g_cvRoundTripNs.load();
     }
     ping.peer = nullptr;
     (void)ping.release();
@@ -283,7 +284,7 @@ void BM_Tms_UserEventWakeup(benchmark::State& state)
     const double ns = nsPerOp(std::chrono::steady_clock::now() - begun, ops);
     state.counters["ns_per_wakeup"] = ns;
     if (g_cvWakeNs.load() > 0.0) {
-        state.counters["x_cv_baseline"] = ns / g_cvWakeNs.load();
+        state.counters["ratio"] = ns / g_cvWakeNs.load();
     }
     (void)sink.release();
 }
