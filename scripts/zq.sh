@@ -5,7 +5,7 @@
 #                        (normal build, sanitizer build, the lock and
 #                        parameter store under ThreadSanitizer, fuzzers)
 #   scripts/zq.sh bench  build the benchmarks, run each briefly and print one
-#                        line per ratio counter: "name ratio (sd spread)"
+#                        line per ratio counter: "program: name ratio (sd spread)"
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -251,10 +251,10 @@ release_options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_TESTS=ON -DZQ_BENCH=ON "
 # Every benchmark program, one after the other (each measures against a
 # baseline of its own, which programs beside it would disturb): five short
 # runs each, the median of each ratio printed with its spread, after the
-# program's name. A program
-# that cannot run here says so in a line ("...: skipped: why") and the
-# others still run; one that fails, or a benchmark of it that stops with an
-# error, is printed and fails the command once all have run.
+# program's name. A program that cannot run here says so in a line
+# ("...: skipped: why") and the others still run; one that fails, or a
+# benchmark of it that stops with an error, is printed and fails the command
+# once all have run.
 run_benchmarks() {
   local logs=build/logs/bench out=build/release/bench/ratios.txt b name line status=0 rc
   rm -rf "$logs" && mkdir -p "$logs"
@@ -273,9 +273,11 @@ run_benchmarks() {
       continue
     fi
     if [ ! -s "$logs/$name.json" ]; then
-      line=$(grep -m1 "skipped:" "$logs/$name.log" || echo "$name: measured nothing (its output: $logs/$name.log)")
+      if ! line=$(grep -m1 "skipped:" "$logs/$name.log"); then
+        line="$name: measured nothing (its output: $logs/$name.log)"
+        status=1
+      fi
       echo "$line" | tee -a "$out"
-      grep -q "skipped:" <<<"$line" || status=1
       continue
     fi
     python3 scripts/bench_ratios.py "$name" "$logs/$name.json" | tee -a "$out" || status=1
